@@ -1,0 +1,52 @@
+# Tintlet: `make run` builds and starts the program, `make test` builds and
+# runs every test, `make bench` runs the benchmarks. Each first installs the
+# Debian packages that are missing.
+
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+# Build: compiler, CMake, Qt 6 (widgets, SVG, test), X11 headers, GoogleTest.
+# Run: the xcb platform plugin, a sans font with the classic UI metrics.
+# Test: Xvfb, openbox, xdotool and the X utilities, ImageMagick, Pillow, xclip.
+PACKAGES := \
+    cmake g++ make pkg-config \
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev \
+    libxcb1-dev libxcb-randr0-dev libgtest-dev \
+    fonts-liberation \
+    xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick \
+    python3 python3-pil xclip
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing:$$missing"; \
+	    if [ "$$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi; \
+	    $$sudo apt-get update && \
+	    $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ]; then echo "No X display: set DISPLAY (or run under Xvfb: tests/xsession -- $(BUILD)/app/tintlet)"; exit 1; fi
+	$(BUILD)/app/tintlet
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	cmake --build $(BUILD) --target bench
+
+clean:
+	rm -rf $(BUILD)

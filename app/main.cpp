@@ -1,0 +1,21 @@
+#include "about/aboutf.h"
+#include "app/mainf.h"
+#include "capture/dcf.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    // Screen reading and window placement talk to the X server; under a
+    // Wayland session the program runs through XWayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication qt(argc, argv);
+    platform::Application application;
+    application.createForm(MainForm);
+    application.createForm(dcform);
+    application.createForm(AboutForm);
+    return application.run();
+}

@@ -1,0 +1,386 @@
+#include "mainf.h"
+
+#include "about/aboutf.h"
+#include "capture/dcf.h"
+#include "colour/ChannelEntry.h"
+#include "colour/Gradient.h"
+#include "colour/IntegerConversion.h"
+#include "platform/Edit.h"
+#include "platform/FlatRadio.h"
+#include "platform/Fonts.h"
+#include "platform/GlyphButton.h"
+#include "platform/ImageView.h"
+#include "platform/Panel.h"
+#include "platform/Slider.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+
+using namespace platform;
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+constexpr QSize kClientSize(255, 335);
+constexpr QPoint kDesignedPlace(192, 107);
+
+QLabel* label(QWidget* parent, const QString& text, QRect geometry, int fontPixels)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(sansFont(fontPixels));
+    l->setGeometry(geometry);
+    // A label paints its own background, so a caption on a frame's top
+    // edge hides the frame line behind it.
+    l->setAutoFillBackground(true);
+    return l;
+}
+
+ColourLabel* captionLabel(QWidget* parent, const QString& text, QRect geometry)
+{
+    auto* l = new ColourLabel(parent, text);
+    l->setFont(sansFont(13));
+    l->setGeometry(geometry);
+    l->setAutoFillBackground(true);
+    l->setFontColour(colour::clNavy);
+    return l;
+}
+
+GlyphButton* toolButton(QWidget* parent, const char* glyph, QSize glyphSize, int x)
+{
+    auto* b = new GlyphButton(parent, QIcon(QString::fromLatin1(":/app/art/%1.svg").arg(QLatin1String(glyph))), glyphSize);
+    b->setGeometry(x, 8, 40, 25);
+    return b;
+}
+
+Slider* slider(QWidget* parent, int y, int position, int pageSize, bool visible)
+{
+    auto* s = new Slider(parent, position, pageSize);
+    s->setGeometry(1, y, 216, 17);
+    s->setAutoFillBackground(true);
+    s->setVisible(visible);
+    return s;
+}
+
+FlatEdit* channelField(QWidget* parent, int y, const QString& text, bool visible)
+{
+    auto* e = new FlatEdit(parent, text);
+    e->setGeometry(216, y, 25, 19);
+    e->setFrame(false);
+    e->setStyleSheet(QStringLiteral("border: 1px solid palette(mid); background: palette(window); padding: 0px;"));
+    e->setVisible(visible);
+    return e;
+}
+
+// A readout: a borderless box at (2, 2) of a small panel with a lowered
+// inner and a raised outer bevel.
+Edit* readout(QWidget* parent, Panel** panel, QRect panelGeometry, const QString& text)
+{
+    auto* p = new Panel(parent);
+    p->setGeometry(panelGeometry);
+    auto* e = new Edit(p, text);
+    e->setGeometry(2, 2, panelGeometry.width() - 5, 14);
+    e->setFrame(false);
+    e->setTextMargins(0, 0, 0, 0);
+    e->setContentsMargins(0, 0, 0, 0);
+    *panel = p;
+    return e;
+}
+
+} // namespace
+
+// The foreground's sample is the sample text's colour; the first change
+// also makes the label paint its own background from then on.
+class TMainForm::ForegroundReadouts final : public colour::ReadoutSink {
+public:
+    explicit ForegroundReadouts(TMainForm& f) : m_f(f) {}
+    void writeColour(colour::ColourRef packed) override
+    {
+        m_f.color_label->setFontColour(packed);
+        m_f.color_label->makeOpaque();
+    }
+    colour::ColourRef readColour() const override { return m_f.color_label->fontColour(); }
+    void writeChannelText(colour::Channel channel, std::string_view text) override
+    {
+        FlatEdit* fields[] = {m_f.r_l_f, m_f.g_l_f, m_f.b_l_f};
+        fields[int(channel)]->setTextIfChanged(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+    void writeHexText(std::string_view text) override { m_f.f_hex->setTextIfChanged(QString::fromUtf8(text.data(), qsizetype(text.size()))); }
+    void writeIntegerText(std::string_view text) override { m_f.f_int->setTextIfChanged(QString::fromUtf8(text.data(), qsizetype(text.size()))); }
+
+private:
+    TMainForm& m_f;
+};
+
+// The background's sample is the panel's colour, which the sample label
+// takes too.
+class TMainForm::BackgroundReadouts final : public colour::ReadoutSink {
+public:
+    explicit BackgroundReadouts(TMainForm& f) : m_f(f) {}
+    void writeColour(colour::ColourRef packed) override { m_f.color_panel->setColour(packed); }
+    colour::ColourRef readColour() const override { return m_f.color_panel->colour(); }
+    void writeChannelText(colour::Channel channel, std::string_view text) override
+    {
+        FlatEdit* fields[] = {m_f.r_l_b, m_f.g_l_b, m_f.b_l_b};
+        fields[int(channel)]->setTextIfChanged(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+    void writeHexText(std::string_view text) override { m_f.b_hex->setTextIfChanged(QString::fromUtf8(text.data(), qsizetype(text.size()))); }
+    void writeIntegerText(std::string_view text) override { m_f.b_int->setTextIfChanged(QString::fromUtf8(text.data(), qsizetype(text.size()))); }
+
+private:
+    TMainForm& m_f;
+};
+
+TMainForm::TMainForm()
+    : Form(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowRole(QStringLiteral("main"));
+    setCaption(QStringLiteral("Tintlet"));
+    setWindowIcon(QIcon(QStringLiteral(":/app/art/tintlet.svg")));
+    setFont(sansFont(11));
+    setFixedSize(kClientSize);
+    moveFrame(kDesignedPlace);
+
+    createControls();
+    createMenu();
+    setTabOrder();
+    m_foregroundReadouts = std::make_unique<ForegroundReadouts>(*this);
+    m_backgroundReadouts = std::make_unique<BackgroundReadouts>(*this);
+    // Handlers are bound last, so the initial values set nothing off.
+    bindEvents();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::createControls()
+{
+    // Graphic controls first: Qt stacks later siblings above earlier ones.
+    b_img = new ImageView(this);
+    b_img->setGeometry(8, 192, 201, 17);
+    g_img = new ImageView(this);
+    g_img->setGeometry(8, 160, 201, 17);
+    r_img = new ImageView(this);
+    r_img->setGeometry(8, 128, 201, 17);
+
+    Bevel1 = new Bevel(this, Bevel::Style::Raised);
+    Bevel1->setGeometry(8, 232, 241, 41);
+    l1 = captionLabel(this, QStringLiteral("Foreground color"), {16, 224, 103, 16});
+    Label3 = label(this, QStringLiteral("Hex"), {24, 248, 24, 16}, 13);
+    Label1 = label(this, QStringLiteral("Integer"), {120, 248, 41, 16}, 13);
+    Bevel2 = new Bevel(this, Bevel::Style::Raised);
+    Bevel2->setGeometry(8, 288, 241, 41);
+    l2 = captionLabel(this, QStringLiteral("Background color"), {16, 280, 106, 16});
+    Label4 = label(this, QStringLiteral("Hex"), {24, 304, 24, 16}, 13);
+    Label2 = label(this, QStringLiteral("Integer"), {120, 304, 41, 16}, 13);
+    Bevel3 = new Bevel(this, Bevel::Style::Lowered);
+    Bevel3->setGeometry(0, 4, 255, 33);
+
+    save_but = toolButton(this, "save", {20, 20}, 24);
+    update_but = toolButton(this, "update", {20, 20}, 144);
+    about_but = toolButton(this, "about", {18, 17}, 184);
+    full_but = toolButton(this, "fullscreen", {20, 20}, 104);
+    sh_but = toolButton(this, "forms", {20, 20}, 64);
+
+    // Windowed controls.
+    b_t_b = slider(this, 200, 255, 2, false);
+    g_t_b = slider(this, 168, 255, 2, false);
+    r_t_b = slider(this, 136, 255, 10, false);
+
+    color_panel = new Panel(this);
+    color_panel->setGeometry(8, 40, 129, 81);
+    color_panel->setColour(colour::clWhite);
+    color_label = new ColourLabel(color_panel, QStringLiteral("Sample\ncolor\ntext"));
+    color_label->setGeometry(2, 2, 125, 77);
+    color_label->setAlignment(Qt::AlignCenter);
+    color_label->setFont(sansFont(16));
+
+    r_t_f = slider(this, 136, 0, 2, true);
+    g_t_f = slider(this, 168, 0, 2, true);
+    b_t_f = slider(this, 200, 0, 2, true);
+
+    fore_c = new FlatRadio(this, QStringLiteral("Foreground"), true);
+    fore_c->setGeometry(144, 48, 89, 20);
+    fore_c->setFont(sansFont(13));
+    back_c = new FlatRadio(this, QStringLiteral("Background"), false);
+    back_c->setGeometry(144, 72, 89, 20);
+    back_c->setFont(sansFont(13));
+
+    r_l_b = channelField(this, 128, QStringLiteral("255"), false);
+    g_l_b = channelField(this, 160, QStringLiteral("255"), false);
+    b_l_b = channelField(this, 192, QStringLiteral("255"), false);
+    r_l_f = channelField(this, 128, QStringLiteral("0"), true);
+    g_l_f = channelField(this, 160, QStringLiteral("0"), true);
+    b_l_f = channelField(this, 192, QStringLiteral("0"), true);
+
+    f_hex = readout(this, &Panel1, {56, 248, 50, 18}, QStringLiteral("000000"));
+    f_int = readout(this, &Panel3, {168, 248, 73, 18}, QStringLiteral("0"));
+    b_hex = readout(this, &Panel2, {56, 304, 50, 18}, QStringLiteral("FFFFFF"));
+    b_int = readout(this, &Panel4, {168, 304, 73, 18}, QStringLiteral("16777215"));
+
+    DrawChannelGradient(1, r_img);
+    DrawChannelGradient(2, g_img);
+    DrawChannelGradient(3, b_img);
+}
+
+void TMainForm::createMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    hsc1 = PopupMenu1->addAction(QStringLiteral("Hide screen capture window"));
+    hmc1 = PopupMenu1->addAction(QStringLiteral("Hide main window"));
+    sh_but->setDropDownMenu(PopupMenu1);
+}
+
+void TMainForm::setTabOrder()
+{
+    const QWidget* order[] = {b_t_b, g_t_b, r_t_b, r_t_f, g_t_f, b_t_f, fore_c, back_c, r_l_b,
+                              g_l_b, b_l_b, r_l_f, g_l_f, b_l_f, f_hex, f_int, b_hex, b_int};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+    color_panel->setFocusPolicy(Qt::NoFocus);
+}
+
+void TMainForm::bindEvents()
+{
+    for (Slider* s : foregroundSliders())
+        s->setOnChange([this, s] { r_t_fChange(s); });
+    for (Slider* s : backgroundSliders())
+        s->setOnChange([this, s] { r_t_bChange(s); });
+
+    fore_c->onClick = [this] { fore_cClick(fore_c); };
+    back_c->onClick = [this] { back_cClick(back_c); };
+
+    const std::pair<FlatEdit*, Slider*> fields[] = {
+        {r_l_b, r_t_b}, {g_l_b, g_t_b}, {b_l_b, b_t_b}, {r_l_f, r_t_f}, {g_l_f, g_t_f}, {b_l_f, b_t_f},
+    };
+    for (auto [field, slider] : fields) {
+        field->onKeyDown = [this, field, slider](int& key, Qt::KeyboardModifiers) { channelFieldKeyDown(field, slider, key); };
+        field->onKeyPress = [this, field](char& key) { channelFieldKeyPress(field, key); };
+        field->onExit = [this, field, slider] { channelFieldExit(field, slider); };
+        field->onMouseDown = [this, field](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { channelFieldMouseDown(field); };
+    }
+
+    const std::tuple<ImageView*, Slider*, Slider*> bars[] = {
+        {r_img, r_t_f, r_t_b}, {g_img, g_t_f, g_t_b}, {b_img, b_t_f, b_t_b},
+    };
+    for (auto [bar, foreground, background] : bars) {
+        bar->onMouseDown = [this, foreground, background](Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
+            channelBarMouseDown(foreground, background, x);
+        };
+    }
+
+    // A caption above each colour's readouts turns blue while the focus is
+    // in one of them.
+    const std::pair<Edit*, ColourLabel*> readouts[] = {{f_hex, l1}, {f_int, l1}, {b_hex, l2}, {b_int, l2}};
+    for (auto [edit, caption] : readouts) {
+        edit->onEnter = [caption] { caption->setFontColour(colour::clBlue); };
+        edit->onExit = [caption] { caption->setFontColour(colour::clNavy); };
+    }
+
+    update_but->onClick = [this] { update_butClick(update_but); };
+}
+
+void TMainForm::formCreate()
+{
+}
+
+void TMainForm::formShow()
+{
+    dock(*dcform, *this);
+    dcform->showForm();
+}
+
+void TMainForm::r_t_fChange(QObject*)
+{
+    colour::applyColourChange({r_t_f->position(), g_t_f->position(), b_t_f->position()}, *m_foregroundReadouts);
+}
+
+void TMainForm::r_t_bChange(QObject*)
+{
+    colour::applyColourChange({r_t_b->position(), g_t_b->position(), b_t_b->position()}, *m_backgroundReadouts);
+}
+
+void TMainForm::showChannelEditors(bool foreground)
+{
+    QWidget* fore[] = {r_t_f, g_t_f, b_t_f, r_l_f, g_l_f, b_l_f};
+    QWidget* back[] = {r_t_b, g_t_b, b_t_b, r_l_b, g_l_b, b_l_b};
+    for (QWidget* w : foreground ? back : fore)
+        w->hide();
+    for (QWidget* w : foreground ? fore : back)
+        w->show();
+}
+
+void TMainForm::fore_cClick(QObject*)
+{
+    if (fore_c->isChecked())
+        showChannelEditors(true);
+}
+
+void TMainForm::back_cClick(QObject*)
+{
+    if (back_c->isChecked())
+        showChannelEditors(false);
+}
+
+void TMainForm::channelFieldKeyDown(FlatEdit* field, Slider* slider, int& key)
+{
+    if (key == 13)
+        slider->setPosition(colour::strToInt(field->text().toStdString()));
+}
+
+void TMainForm::channelFieldKeyPress(FlatEdit* field, char& key)
+{
+    colour::filterChannelKey(key);
+    if (const auto replacement = colour::rangeCheckedText(field->text().toStdString()))
+        field->setTextIfChanged(QString::fromStdString(*replacement));
+}
+
+void TMainForm::channelFieldExit(FlatEdit* field, Slider* slider)
+{
+    const QString text = field->text();
+    if (text.isEmpty())
+        return;
+    slider->setPosition(colour::strToInt(text.toStdString()));
+}
+
+void TMainForm::channelFieldMouseDown(FlatEdit* field)
+{
+    field->selectAll();
+}
+
+void TMainForm::channelBarMouseDown(Slider* foreground, Slider* background, int x)
+{
+    if (fore_c->isChecked())
+        foreground->setPosition(x);
+    if (back_c->isChecked())
+        background->setPosition(x);
+}
+
+void TMainForm::update_butClick(QObject*)
+{
+    dcform->discardSnapshot();
+    dcform->TakeSnapshot();
+}
+
+void DrawChannelGradient(unsigned char channel, ImageView* image)
+{
+    // The bitmap is a local value: it is released however this ends, and
+    // the view keeps a copy of its own.
+    QImage bitmap(image->width(), image->height(), QImage::Format_RGB888);
+    bitmap.fill(Qt::white);
+    const int w = bitmap.width();
+    const int h = bitmap.height();
+    {
+        QPainter painter(&bitmap);
+        for (int b = 0; b <= w; ++b) {
+            const int v = colour::gradientValue(b, w);
+            const QColor c(channel == 1 ? v : 0, channel == 2 ? v : 0, channel == 3 ? v : 0);
+            painter.fillRect(QRect(b, 0, 1, h), c);
+        }
+    }
+    image->setPicture(bitmap);
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "colour/ColourChange.h"
+#include "platform/Form.h"
+
+#include <array>
+
+class QLabel;
+class QMenu;
+class QAction;
+
+namespace platform {
+class Bevel;
+class ColourLabel;
+class Edit;
+class FlatEdit;
+class FlatRadio;
+class GlyphButton;
+class ImageView;
+class Panel;
+class Slider;
+} // namespace platform
+
+class TMainForm;
+
+// The one main window of the program; other units reach it only here.
+extern TMainForm* MainForm;
+
+// Paints a black-to-full ramp of one channel (1 red, 2 green, 3 blue) into
+// `image`, one column per value.
+void DrawChannelGradient(unsigned char channel, platform::ImageView* image);
+
+// The main window: the two colours with their sliders, numeric fields and
+// readouts, the sample, the gradient bars and the toolbar.
+class TMainForm : public platform::Form {
+    Q_OBJECT
+
+public:
+    TMainForm();
+    ~TMainForm() override;
+
+    // Graphic controls, beneath the windowed ones wherever they overlap.
+    platform::ImageView* b_img;
+    platform::ImageView* g_img;
+    platform::ImageView* r_img;
+    platform::Bevel* Bevel1;
+    platform::ColourLabel* l1;
+    QLabel* Label3;
+    QLabel* Label1;
+    platform::Bevel* Bevel2;
+    platform::ColourLabel* l2;
+    QLabel* Label4;
+    QLabel* Label2;
+    platform::Bevel* Bevel3;
+    platform::GlyphButton* save_but;
+    platform::GlyphButton* update_but;
+    platform::GlyphButton* about_but;
+    platform::GlyphButton* full_but;
+    platform::GlyphButton* sh_but;
+
+    // Windowed controls.
+    platform::Slider* b_t_b;
+    platform::Slider* g_t_b;
+    platform::Slider* r_t_b;
+    platform::Panel* color_panel;
+    platform::ColourLabel* color_label;
+    platform::Slider* r_t_f;
+    platform::Slider* g_t_f;
+    platform::Slider* b_t_f;
+    platform::FlatRadio* fore_c;
+    platform::FlatRadio* back_c;
+    platform::FlatEdit* r_l_b;
+    platform::FlatEdit* g_l_b;
+    platform::FlatEdit* b_l_b;
+    platform::FlatEdit* r_l_f;
+    platform::FlatEdit* g_l_f;
+    platform::FlatEdit* b_l_f;
+    platform::Panel* Panel1;
+    platform::Edit* f_hex;
+    platform::Panel* Panel3;
+    platform::Edit* f_int;
+    platform::Panel* Panel2;
+    platform::Edit* b_hex;
+    platform::Panel* Panel4;
+    platform::Edit* b_int;
+
+    QMenu* PopupMenu1;
+    QAction* hsc1;
+    QAction* hmc1;
+
+    // The change routines of the two colours.
+    void r_t_fChange(QObject* Sender);
+    void r_t_bChange(QObject* Sender);
+
+    void fore_cClick(QObject* Sender);
+    void back_cClick(QObject* Sender);
+
+    void update_butClick(QObject* Sender);
+
+protected:
+    void formCreate() override;
+    void formShow() override;
+
+private:
+    class ForegroundReadouts;
+    class BackgroundReadouts;
+
+    void createControls();
+    void createMenu();
+    void bindEvents();
+    void setTabOrder();
+
+    // The four handlers every numeric field shares, and the press on a bar.
+    void channelFieldKeyDown(platform::FlatEdit* field, platform::Slider* slider, int& key);
+    void channelFieldKeyPress(platform::FlatEdit* field, char& key);
+    void channelFieldExit(platform::FlatEdit* field, platform::Slider* slider);
+    void channelFieldMouseDown(platform::FlatEdit* field);
+    void channelBarMouseDown(platform::Slider* foreground, platform::Slider* background, int x);
+
+    std::array<platform::Slider*, 3> foregroundSliders() const { return {r_t_f, g_t_f, b_t_f}; }
+    std::array<platform::Slider*, 3> backgroundSliders() const { return {r_t_b, g_t_b, b_t_b}; }
+    void showChannelEditors(bool foreground);
+
+    std::unique_ptr<colour::ReadoutSink> m_foregroundReadouts;
+    std::unique_ptr<colour::ReadoutSink> m_backgroundReadouts;
+};

@@ -1,0 +1,220 @@
+#include "dcf.h"
+
+#include "app/mainf.h"
+#include "platform/ErrorReport.h"
+#include "platform/FlatRadio.h"
+#include "platform/ImageView.h"
+#include "platform/Keys.h"
+#include "platform/ScreenReader.h"
+#include "platform/Services.h"
+#include "platform/Slider.h"
+#include "platform/X11.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <cstring>
+
+using namespace platform;
+
+Tdcform* dcform = nullptr;
+std::uint8_t PickedR = 0;
+std::uint8_t PickedG = 0;
+std::uint8_t PickedB = 0;
+
+namespace {
+constexpr QSize kOuterSize(287, 262);
+constexpr int kSettleMs = 100;
+} // namespace
+
+Tdcform::Tdcform()
+    : Form(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+           | Qt::WindowCloseButtonHint)
+    , m_screen(std::make_unique<X11ScreenReader>())
+{
+    setObjectName(QStringLiteral("dcform"));
+    setWindowRole(QStringLiteral("capture"));
+    setCaption(QString());
+    setFocusPolicy(Qt::StrongFocus);
+    resize(kOuterSize);
+
+    img1 = new ImageView(this);
+    img1->setGeometry(rect());
+    img1->onMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) { img1MouseMove(img1, shift, x, y); };
+    img1->onMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        img1MouseDown(img1, button, shift, x, y);
+    };
+    img1->onClick = [this] { img1Click(img1); };
+}
+
+Tdcform::~Tdcform() = default;
+
+void Tdcform::setScreenReader(std::unique_ptr<ScreenReader> reader)
+{
+    m_screen = std::move(reader);
+}
+
+void Tdcform::formCreate()
+{
+    // No system menu and so no close button: the window can be moved and
+    // sized but not closed from its frame.
+    setWindowFlag(Qt::WindowSystemMenuHint, false);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    // The outer size includes the frame, which only the window manager
+    // knows; ask it before the window is first shown.
+    const QMargins frame = frameExtents();
+
+    resize(kOuterSize.width() - frame.left() - frame.right(), kOuterSize.height() - frame.top() - frame.bottom());
+}
+
+void Tdcform::formDestroy()
+{
+    discardSnapshot();
+}
+
+void Tdcform::resizeEvent(QResizeEvent* event)
+{
+    Form::resizeEvent(event);
+    img1->setGeometry(rect());
+}
+
+void Tdcform::discardSnapshot()
+{
+    if (m_snapshot.isNull())
+        return;
+    m_snapshot = QImage();
+    img1->clearPicture();
+}
+
+QRect Tdcform::clientRectOnScreen()
+{
+    // The X server knows where a shown window really is; a hidden one is
+    // where Qt last saw it.
+    if (isOnScreen()) {
+        const QRect onRoot = x11::clientRectOnRoot(this);
+        if (onRoot.isValid())
+            return onRoot;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QRect g = geometry();
+    return QRect(qRound(g.x() * ratio), qRound(g.y() * ratio), qRound(g.width() * ratio), qRound(g.height() * ratio));
+}
+
+void Tdcform::TakeSnapshot()
+{
+    const QRect client = clientRectOnScreen();
+    m_snapshot = QImage(client.size(), QImage::Format_RGB888);
+    m_snapshot.fill(Qt::white);
+
+    hideNative();
+    x11::dropInputFocus();
+    waitForScreen(kSettleMs);
+    const QImage screen = m_screen->read(client);
+    if (!screen.isNull()) {
+        const QImage rgb = screen.convertToFormat(QImage::Format_RGB888);
+        const int rows = std::min(rgb.height(), m_snapshot.height());
+        const int bytes = std::min(rgb.width(), m_snapshot.width()) * 3;
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(m_snapshot.scanLine(y), rgb.constScanLine(y), std::size_t(bytes));
+    }
+    showNative();
+
+    // The picture is the view's own, in the screen's format and of the
+    // view's size; the snapshot covers it pixel for pixel from the corner.
+    QImage& picture = img1->canvas();
+    const QImage converted = m_snapshot.convertToFormat(picture.format(), picture.colorTable());
+    const int rows = std::min(converted.height(), picture.height());
+    const qsizetype bytes = std::min(converted.bytesPerLine(), picture.bytesPerLine());
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(picture.scanLine(y), converted.constScanLine(y), std::size_t(bytes));
+    img1->update();
+}
+
+void Tdcform::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
+    // The paint step runs only while the view has no picture, which is the
+    // first paint. It hides and shows the window, which Qt cannot do from
+    // inside a paint, so it runs right after this paint returns.
+    if (img1->isOpaque() || m_paintStepQueued)
+        return;
+    m_paintStepQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_paintStepQueued = false;
+        if (!img1->isOpaque())
+            runHandler([this] { FormPaint(this); });
+    }, Qt::QueuedConnection);
+}
+
+void Tdcform::FormPaint(QObject*)
+{
+    discardSnapshot();
+    dock(*this, *MainForm);
+    TakeSnapshot();
+}
+
+void Tdcform::exitSizeMove()
+{
+    WMExitSizeMove();
+}
+
+void Tdcform::WMExitSizeMove()
+{
+    discardSnapshot();
+    TakeSnapshot();
+}
+
+void Tdcform::keyPressEvent(QKeyEvent* event)
+{
+    int key = virtualKeyOf(*event);
+    runHandler([&] { FormKeyDown(this, key, event->modifiers()); });
+}
+
+void Tdcform::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == vk::F4 && (Shift & Qt::AltModifier)) {
+        beep();
+        Key = 0;
+    }
+    if (Key == 'U' && (Shift & Qt::AltModifier)) {
+        discardSnapshot();
+        TakeSnapshot();
+    }
+}
+
+void Tdcform::closeRequested()
+{
+    // The window has no close button and stays open; a manager that shows
+    // one anyway, or closes on Alt+F4 itself, gets a beep.
+    beep();
+}
+
+void Tdcform::img1MouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y)
+{
+    const std::uint32_t c = img1->pixel(X, Y);
+    PickedR = std::uint8_t(c & 0xFF);
+    PickedG = std::uint8_t((c >> 8) & 0xFF);
+    PickedB = std::uint8_t((c >> 16) & 0xFF);
+    setCaption(QStringLiteral("R: %1 G: %2 B: %3").arg(PickedR).arg(PickedG).arg(PickedB));
+}
+
+void Tdcform::img1MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    if (MainForm->fore_c->isChecked()) {
+        MainForm->r_t_f->setPosition(PickedR);
+        MainForm->g_t_f->setPosition(PickedG);
+        MainForm->b_t_f->setPosition(PickedB);
+    }
+    if (MainForm->back_c->isChecked()) {
+        MainForm->r_t_b->setPosition(PickedR);
+        MainForm->g_t_b->setPosition(PickedG);
+        MainForm->b_t_b->setPosition(PickedB);
+    }
+}
+
+void Tdcform::img1Click(QObject*)
+{
+    if (!MainForm->isOnScreen())
+        MainForm->showNative();
+}
+

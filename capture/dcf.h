@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <memory>
+
+class QTimer;
+
+namespace platform {
+class ImageView;
+class ScreenReader;
+} // namespace platform
+
+class Tdcform;
+
+// The capture window; other units reach it only here.
+extern Tdcform* dcform;
+
+// The channels of the pixel under the mouse at the last move over the
+// picture; a press copies them into the colour being edited.
+extern std::uint8_t PickedR;
+extern std::uint8_t PickedG;
+extern std::uint8_t PickedB;
+
+// A small sizable tool window showing a snapshot of the screen beneath it.
+// Hovering reads the pixel under the mouse into the title, a press copies it
+// into the main window's active colour, and letting go after moving or
+// sizing the window takes a new snapshot where it now stands.
+class Tdcform : public platform::Form {
+    Q_OBJECT
+
+public:
+    Tdcform();
+    ~Tdcform() override;
+
+    platform::ImageView* img1;
+
+    // The snapshot: a 24-bit copy of what the screen showed beneath the
+    // client area, in screen pixels; null before the first one.
+    const QImage& snapshot() const { return m_snapshot; }
+
+    // Releases the snapshot and clears the picture; nothing when there is
+    // no snapshot.
+    void discardSnapshot();
+    void TakeSnapshot();
+
+    // Reads the screen through `reader` from now on (tests use a fake).
+    void setScreenReader(std::unique_ptr<platform::ScreenReader> reader);
+
+    void FormPaint(QObject* Sender);
+    void WMExitSizeMove();
+    void FormKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void img1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void img1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void img1Click(QObject* Sender);
+
+protected:
+    void formCreate() override;
+    void formDestroy() override;
+    void closeRequested() override;
+    void exitSizeMove() override;
+
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRect clientRectOnScreen();
+
+    QImage m_snapshot;
+    std::unique_ptr<platform::ScreenReader> m_screen;
+    bool m_paintStepQueued = false;
+};

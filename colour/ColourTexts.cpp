@@ -1,0 +1,35 @@
+#include "ColourTexts.h"
+
+namespace colour {
+
+std::string channelText(int value)
+{
+    return std::to_string(value);
+}
+
+std::string hexDigits(std::uint32_t value, int digits)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    do {
+        text.insert(text.begin(), kDigits[value & 0xF]);
+        value >>= 4;
+    } while (value != 0);
+    if (static_cast<int>(text.size()) < digits)
+        text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+    return text;
+}
+
+std::string hexText(int red, int green, int blue)
+{
+    return hexDigits(static_cast<std::uint32_t>(red), 2)
+         + hexDigits(static_cast<std::uint32_t>(green), 2)
+         + hexDigits(static_cast<std::uint32_t>(blue), 2);
+}
+
+std::string integerText(ColourRef packed)
+{
+    return std::to_string(packed);
+}
+
+} // namespace colour

@@ -1,0 +1,77 @@
+#include "IntegerConversion.h"
+
+#include <cstdint>
+
+namespace colour {
+namespace {
+
+[[noreturn]] void fail(std::string_view text)
+{
+    throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::int32_t strToInt(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    const std::string_view rest = text.substr(i);
+
+    std::size_t prefix = 0;
+    if (!rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X'))
+        prefix = 1;
+    else if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X'))
+        prefix = 2;
+
+    if (prefix != 0) {
+        const std::string_view digits = rest.substr(prefix);
+        if (digits.empty())
+            fail(text);
+        std::uint64_t value = 0;
+        for (char c : digits) {
+            const int d = hexDigitValue(c);
+            if (d < 0)
+                fail(text);
+            value = value * 16 + static_cast<std::uint64_t>(d);
+            if (value > 0xFFFFFFFFu)
+                fail(text);
+        }
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+
+    bool negative = false;
+    std::string_view digits = rest;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
+        negative = digits[0] == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty())
+        fail(text);
+    // Leading zeros are allowed, so the length says nothing; the running
+    // value is checked against the bound of the sign instead.
+    const std::int64_t bound = negative ? 2147483648LL : 2147483647LL;
+    std::int64_t value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            fail(text);
+        value = value * 10 + (c - '0');
+        if (value > bound)
+            fail(text);
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+} // namespace colour

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace colour {
+
+// The error a text that is not a number raises; its message is what the
+// user reads in the error box.
+class ConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Text to a 32-bit integer, as every numeric field reads its text:
+//   - leading spaces (spaces only);
+//   - then "+" or "-" (optional) and decimal digits, -2147483648..2147483647;
+//   - or "$", "x", "X", "0x" or "0X" (no sign) and hex digits of either
+//     case up to FFFFFFFF, taken as a 32-bit two's-complement number;
+//   - nothing after the digits.
+// Anything else, the empty text included, throws ConvertError with the
+// message "'<text>' is not a valid integer value".
+std::int32_t strToInt(std::string_view text);
+
+} // namespace colour

@@ -1,0 +1,78 @@
+#include "Application.h"
+
+namespace platform {
+namespace {
+Application* g_application = nullptr;
+} // namespace
+
+Application::Application()
+{
+    g_application = this;
+    // The program decides when it ends: when its main form closes, not when
+    // Qt finds the last window closed (windows are only ever hidden here).
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application()
+{
+    destroyForms();
+    g_application = nullptr;
+}
+
+void Application::adopt(Form* form)
+{
+    m_forms.push_back(form);
+    if (m_forms.size() == 1)
+        form->winId();
+}
+
+int Application::run()
+{
+    if (Form* main = mainForm())
+        main->showForm();
+    const int code = QApplication::exec();
+    destroyForms();
+    return code;
+}
+
+void Application::destroyForms()
+{
+    // Last created first, as the forms were built.
+    while (!m_forms.empty()) {
+        Form* form = m_forms.back();
+        m_forms.pop_back();
+        runHandler([form] { form->formDestroy(); });
+        delete form;
+    }
+}
+
+Form* Application::mainForm()
+{
+    return g_application && !g_application->m_forms.empty() ? g_application->m_forms.front() : nullptr;
+}
+
+void Application::terminate()
+{
+    QCoreApplication::quit();
+}
+
+void Application::mainFormStateChanged(Qt::WindowStates state)
+{
+    if (!g_application)
+        return;
+    auto& taken = g_application->m_minimisedWith;
+    if (state & Qt::WindowMinimized) {
+        for (Form* form : g_application->m_forms) {
+            if (form != mainForm() && form->isOnScreen()) {
+                taken.push_back(form);
+                form->hideNative();
+            }
+        }
+    } else {
+        for (Form* form : taken)
+            form->show();
+        taken.clear();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,330 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "ErrorReport.h"
+#include "X11.h"
+
+#include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// How long a move of a shown window may take the window manager.
+constexpr int kPlaceTimeoutMs = 250;
+
+
+} // namespace
+
+Form::Form(Qt::WindowFlags flags)
+    : QWidget(nullptr, flags)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form() = default;
+
+void Form::showForm()
+{
+    if (!m_formVisible) {
+        place();
+        m_formVisible = true;
+        runHandler([this] { formShow(); });
+    }
+    showNative();
+}
+
+void Form::closeForm()
+{
+    if (m_modalLoop) {
+        setModalResult(mrCancel);
+        return;
+    }
+    if (this == Application::mainForm()) {
+        Application::terminate();
+        return;
+    }
+    // A form that something put back on the screen directly still counts as
+    // closed; closing takes it off the screen all the same.
+    if (!m_formVisible && !isOnScreen())
+        return;
+    m_formVisible = false;
+    hideNative();
+}
+
+int Form::showModal()
+{
+    m_modalResult = mrNone;
+    place();
+    m_formVisible = true;
+    runHandler([this] { formShow(); });
+    if (Form* owner = Application::mainForm(); owner && owner != this) {
+        winId();
+        windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    setWindowModality(Qt::ApplicationModal);
+    showNative();
+
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    if (m_modalResult == mrNone)
+        loop.exec(QEventLoop::DialogExec);
+    m_modalLoop = nullptr;
+
+    hide();
+    m_formVisible = false;
+    return m_modalResult;
+}
+
+void Form::setModalResult(int result)
+{
+    m_modalResult = result;
+    if (m_modalLoop && result != mrNone)
+        m_modalLoop->quit();
+}
+
+void Form::showNative()
+{
+    const bool wasHidden = !isVisible();
+    if (wasHidden) {
+        // Qt would map the window where it last saw it, read in a way that
+        // depends on how the window was first placed; give it the client
+        // area's place outright, which the window manager takes as it is.
+        placeClientArea(clientRectFor(m_framePlace));
+        keepEmptyCaption();
+    }
+    show();
+    raise();
+    activateWindow();
+    if (wasHidden)
+        waitUntilPlaced();
+}
+
+void Form::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    keepEmptyCaption();
+}
+
+void Form::keepEmptyCaption()
+{
+    // Qt shows the application's name in place of an empty title.
+    if (windowTitle().isEmpty() && testAttribute(Qt::WA_WState_Created))
+        x11::setWindowName(this, QByteArray());
+}
+
+void Form::hideNative()
+{
+    hide();
+}
+
+bool Form::isOnScreen() const
+{
+    return isVisible();
+}
+
+QMargins Form::frameExtents() const
+{
+    // The manager keeps the property up to date while the window is on the
+    // screen, and may clear it when the window leaves; a hidden window
+    // keeps the frame it had, or asks the manager for an estimate.
+    auto* self = const_cast<Form*>(this);
+    std::optional<QMargins> device;
+    if (isVisible())
+        device = x11::readFrameExtents(self);
+    else if (!m_frameExtentsKnown)
+        device = x11::requestFrameExtents(self);
+    if (device) {
+        const qreal ratio = devicePixelRatioF();
+        m_frameExtents = QMargins(qRound(device->left() / ratio), qRound(device->top() / ratio),
+                                  qRound(device->right() / ratio), qRound(device->bottom() / ratio));
+        m_frameExtentsKnown = true;
+    }
+    return m_frameExtents;
+}
+
+QRect Form::clientRectFor(QPoint framePlace) const
+{
+    const QMargins m = frameExtents();
+    return QRect(framePlace + QPoint(m.left(), m.top()), size());
+}
+
+QPoint Form::framePlace() const
+{
+    // Qt's own idea of a shown window's place can lag behind, and briefly
+    // reads the place inside the frame right after the window manager
+    // framed it; the X server knows where the window is.
+    if (isVisible()) {
+        const QRect onRoot = x11::clientRectOnRoot(const_cast<Form*>(this));
+        if (onRoot.isValid()) {
+            const qreal ratio = devicePixelRatioF();
+            const QMargins m = frameExtents();
+            return QPoint(qRound(onRoot.x() / ratio) - m.left(), qRound(onRoot.y() / ratio) - m.top());
+        }
+    }
+    return m_framePlace;
+}
+
+int Form::outerLeft() const
+{
+    return framePlace().x();
+}
+
+int Form::outerTop() const
+{
+    return framePlace().y();
+}
+
+int Form::outerWidth() const
+{
+    const QMargins m = frameExtents();
+    return width() + m.left() + m.right();
+}
+
+int Form::outerHeight() const
+{
+    const QMargins m = frameExtents();
+    return height() + m.top() + m.bottom();
+}
+
+void Form::setOuterLeft(int left)
+{
+    moveFrame(QPoint(left, outerTop()));
+}
+
+void Form::setOuterTop(int top)
+{
+    moveFrame(QPoint(outerLeft(), top));
+}
+
+void Form::moveFrame(QPoint place)
+{
+    m_framePlace = place;
+    if (!testAttribute(Qt::WA_WState_Created)) {
+        move(place);
+        return;
+    }
+    placeClientArea(clientRectFor(place));
+    if (!isVisible())
+        return;
+    waitUntilPlaced();
+}
+
+void Form::waitUntilPlaced()
+{
+    // Showing or moving a window is done when it returns: the window
+    // manager, a process of its own, is given the time to carry it out, so
+    // that whatever comes next finds the window in its place, and its
+    // reports of passing places are not taken for the user's moves.
+    x11::sync();
+    QDeadlineTimer deadline(kPlaceTimeoutMs);
+    while (framePlace() != m_framePlace && !deadline.hasExpired())
+        QThread::msleep(2);
+}
+
+void Form::placeClientArea(const QRect& client)
+{
+    // Both the widget and its native window take the place: Qt maps a
+    // hidden window from the widget's geometry, and moves a shown one
+    // through the native window.
+    winId();
+    setGeometry(client);
+    windowHandle()->setGeometry(client);
+}
+
+void Form::place()
+{
+    if (m_placed)
+        return;
+    m_placed = true;
+    Form* owner = Application::mainForm();
+    if (m_placement != Placement::MainFormCenter || !owner || owner == this)
+        return;
+    // Integer division truncates toward zero; a window larger than the main
+    // window is kept off the screen's left and top edges.
+    const int left = owner->outerLeft() + (owner->outerWidth() - outerWidth()) / 2;
+    const int top = owner->outerTop() + (owner->outerHeight() - outerHeight()) / 2;
+    moveFrame(QPoint(std::max(left, 0), std::max(top, 0)));
+}
+
+void Form::closeRequested()
+{
+    closeForm();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // Closing is the form's decision, never Qt's: a form that closes hides
+    // through closeForm(), and the main form ends the program there.
+    event->ignore();
+    if (event->spontaneous())
+        runHandler([this] { closeRequested(); });
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && this == Application::mainForm())
+        Application::mainFormStateChanged(windowState());
+    QWidget::changeEvent(event);
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (event->spontaneous())
+        windowManagerChangedGeometry();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!event->spontaneous())
+        m_ownSize = event->size();
+    else
+        windowManagerChangedGeometry();
+}
+
+void Form::windowManagerChangedGeometry()
+{
+    // The manager reports our own moves and showings too; only a place or
+    // size the program did not ask for is the user's doing.
+    if (!isVisible())
+        return;
+    const QPoint place = framePlace();
+    if (place == m_framePlace && size() == m_ownSize)
+        return;
+    m_framePlace = place;
+    m_ownSize = size();
+    if (!m_sizeMoveEnd) {
+        m_sizeMoveEnd = new QTimer(this);
+        m_sizeMoveEnd->setInterval(15);
+        connect(m_sizeMoveEnd, &QTimer::timeout, this, &Form::pollSizeMoveEnd);
+    }
+    m_sizeMoveEnd->start();
+}
+
+void Form::pollSizeMoveEnd()
+{
+    // A move or resize lasts while the user holds a mouse button; the
+    // manager keeps the button events to itself, so ask the X server.
+    if (x11::anyMouseButtonDown())
+        return;
+    m_sizeMoveEnd->stop();
+    runHandler([this] { exitSizeMove(); });
+}
+
+void dock(Form& window, const Form& anchor)
+{
+    window.setOuterTop(anchor.outerTop());
+    window.setOuterLeft(anchor.outerLeft() + anchor.outerWidth());
+}
+
+} // namespace platform

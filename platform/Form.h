@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QWidget>
+
+class QEventLoop;
+class QTimer;
+
+namespace platform {
+
+class Application;
+
+// A top-level window with two notions of being shown, kept apart on
+// purpose:
+//  - the form's own visible state, changed only by showForm(), closeForm()
+//    and showModal(), which also run the form's show handling;
+//  - being on the screen, changed also by showNative() and hideNative(),
+//    which leave the form's state as it was. isOnScreen() tells which
+//    windows are really there, however they got there.
+// Geometry is the outer bounds, frame and title bar included, as the window
+// manager draws them.
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Placement { Designed, MainFormCenter };
+    enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+    explicit Form(Qt::WindowFlags flags = Qt::Window);
+    ~Form() override;
+
+    bool formVisible() const { return m_formVisible; }
+    void showForm();
+    void closeForm();
+    int showModal();
+    void setModalResult(int result);
+    bool isModal() const { return m_modalLoop != nullptr; }
+
+    void showNative();
+    void hideNative();
+    bool isOnScreen() const;
+
+    int outerLeft() const;
+    int outerTop() const;
+    int outerWidth() const;
+    int outerHeight() const;
+    void setOuterLeft(int left);
+    void setOuterTop(int top);
+    // Moves the window so that its frame's top-left corner is at `place`.
+    void moveFrame(QPoint place);
+    // The frame the window manager draws around this window, known before
+    // the window is first shown.
+    QMargins frameExtents() const;
+
+    QString caption() const { return windowTitle(); }
+    // The title as the title bar shows it; an empty caption shows empty.
+    void setCaption(const QString& caption);
+
+    void setPlacement(Placement placement) { m_placement = placement; }
+
+protected:
+    // The form's own events, each run as one handler (see runHandler).
+    virtual void formCreate() {}
+    virtual void formShow() {}
+    virtual void formDestroy() {}
+    // The window manager asks the window to close (close box, Alt+F4 bound
+    // by the manager). A form closes by default.
+    virtual void closeRequested();
+    // The user has let go of the window after moving or sizing it with the
+    // window manager. Runs once per move or resize, never during one and
+    // never for the program's own moves.
+    virtual void exitSizeMove() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class Application;
+    void place();
+    QPoint framePlace() const;
+    QRect clientRectFor(QPoint framePlace) const;
+    void placeClientArea(const QRect& client);
+    void waitUntilPlaced();
+    void keepEmptyCaption();
+    void windowManagerChangedGeometry();
+    void pollSizeMoveEnd();
+
+    bool m_formVisible = false;
+    bool m_placed = false;
+    Placement m_placement = Placement::Designed;
+    QEventLoop* m_modalLoop = nullptr;
+    int m_modalResult = mrNone;
+    mutable QMargins m_frameExtents;
+    mutable bool m_frameExtentsKnown = false;
+    // Where the program last put the window (frame corner) and the size it
+    // last gave it; the window manager reporting anything else means the
+    // user moved or sized the window.
+    QPoint m_framePlace;
+    QSize m_ownSize;
+    QTimer* m_sizeMoveEnd = nullptr;
+};
+
+// The docking rule: `window`'s top edge level with `anchor`'s, then its
+// left edge on `anchor`'s right outer edge. Neither window's size changes.
+void dock(Form& window, const Form& anchor);
+
+} // namespace platform

@@ -1,0 +1,148 @@
+#include "GlyphButton.h"
+
+#include "ErrorReport.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+GlyphButton::GlyphButton(QWidget* parent, const QIcon& glyph, QSize glyphSize, const QString& caption)
+    : QWidget(parent), m_glyph(glyph), m_glyphSize(glyphSize), m_caption(caption)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover, false);
+}
+
+bool GlyphButton::pointerInside() const
+{
+    return rect().contains(mapFromGlobal(QCursor::pos()));
+}
+
+void GlyphButton::enter()
+{
+    if (m_hover || !isEnabled() || !QApplication::activeWindow())
+        return;
+    m_hover = true;
+    update();
+    if (onMouseEnter)
+        runHandler(onMouseEnter);
+}
+
+void GlyphButton::enterEvent(QEnterEvent*)
+{
+    enter();
+}
+
+void GlyphButton::leaveEvent(QEvent*)
+{
+    if (!m_hover || m_down)
+        return;
+    m_hover = false;
+    update();
+    if (onMouseLeave)
+        runHandler(onMouseLeave);
+}
+
+void GlyphButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_down = true;
+    update();
+    if (!m_menu)
+        return;
+
+    m_menu->installEventFilter(this);
+    m_menu->exec(mapToGlobal(QPoint(-1, height())));
+    m_menu->removeEventFilter(this);
+    releaseAndRecheck(false, false);
+}
+
+void GlyphButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_down)
+        return;
+    releaseAndRecheck(rect().contains(event->position().toPoint()), true);
+}
+
+void GlyphButton::releaseAndRecheck(bool inside, bool click)
+{
+    m_down = false;
+    m_hover = false;
+    update();
+    if (click && inside && onClick)
+        runHandler(onClick);
+    if (pointerInside())
+        enter();
+}
+
+bool GlyphButton::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press on this button while its menu is open closes the menu; Qt
+    // would then hand the press on to the button, which would open the menu
+    // again. Marking the menu keeps the press from being passed on.
+    if (watched == m_menu && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (rect().contains(mapFromGlobal(press->globalPosition().toPoint())))
+            m_menu->setAttribute(Qt::WA_NoMouseReplay);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QPixmap GlyphButton::glyphPixmap(bool coloured) const
+{
+    QPixmap pixmap = m_glyph.pixmap(m_glyphSize, devicePixelRatioF());
+    if (coloured || pixmap.isNull())
+        return pixmap;
+    QImage grey = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int g = qGray(line[x]);
+            line[x] = qRgba(g, g, g, qAlpha(line[x]));
+        }
+    }
+    QPixmap result = QPixmap::fromImage(grey);
+    result.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return result;
+}
+
+void GlyphButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPalette& pal = palette();
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const bool sunken = m_down;
+    if (sunken || m_hover) {
+        const QColor topLeft = pal.color(sunken ? QPalette::Dark : QPalette::Light);
+        const QColor bottomRight = pal.color(sunken ? QPalette::Light : QPalette::Dark);
+        p.setPen(topLeft);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+
+    const QPixmap glyph = glyphPixmap(m_hover || sunken);
+    const int shift = sunken ? 1 : 0;
+    if (m_caption.isEmpty()) {
+        const QPoint at((width() - m_glyphSize.width()) / 2 + shift, (height() - m_glyphSize.height()) / 2 + shift);
+        p.drawPixmap(at, glyph);
+        return;
+    }
+    const int gap = 4;
+    const int textWidth = p.fontMetrics().horizontalAdvance(m_caption);
+    const int total = m_glyphSize.width() + gap + textWidth;
+    const int left = (width() - total) / 2 + shift;
+    p.drawPixmap(QPoint(left, (height() - m_glyphSize.height()) / 2 + shift), glyph);
+    p.setPen(pal.color(isEnabled() ? QPalette::ButtonText : QPalette::Dark));
+    p.drawText(QRect(left + m_glyphSize.width() + gap, shift, textWidth + 2, height()),
+               Qt::AlignVCenter | Qt::AlignLeft, m_caption);
+}
+
+} // namespace platform

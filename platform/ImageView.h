@@ -1,0 +1,63 @@
+#pragma once
+
+#include "colour/ColourRef.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace platform {
+
+// Shows a picture of its own, drawn unscaled at its top-left corner. The
+// picture is held in device pixels, so at any scale one picture pixel is
+// one screen pixel; positions handed to the handlers are in picture pixels.
+class ImageView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ImageView(QWidget* parent);
+
+    bool hasPicture() const { return !m_picture.isNull(); }
+    const QImage& picture() const { return m_picture; }
+
+    // Takes a copy of `picture` and shows it; an empty image clears it.
+    void setPicture(const QImage& picture);
+    void clearPicture() { setPicture(QImage()); }
+
+    // The picture to draw on. With none, the view first makes a white one of
+    // its own size in the screen's pixel format.
+    QImage& canvas();
+
+    // The packed colour of the picture's pixel at (x, y); 0xFFFFFFFF for a
+    // point outside the picture or when there is no picture.
+    std::uint32_t pixel(int x, int y) const;
+
+    // The view's size in picture pixels.
+    QSize pixelSize() const;
+
+    // Transparent for the paint step: a view with a picture covers its
+    // whole area.
+    bool isOpaque() const { return hasPicture() && m_picture.width() >= pixelSize().width()
+                                   && m_picture.height() >= pixelSize().height(); }
+
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)> onMouseDown;
+    std::function<void(Qt::KeyboardModifiers modifiers, int x, int y)> onMouseMove;
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPoint picturePoint(const QPointF& position) const;
+    void pressed(QMouseEvent* event);
+
+    QImage m_picture;
+    bool m_leftPressed = false;
+};
+
+} // namespace platform

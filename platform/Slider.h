@@ -1,0 +1,42 @@
+#pragma once
+
+#include "colour/SliderValue.h"
+
+#include <QSlider>
+
+#include <functional>
+
+namespace platform {
+
+// A horizontal 0-255 slider whose position is the store of record for one
+// channel.
+//
+// setPosition() clamps and runs onChange only when the position changes,
+// before it returns. Every notification of the user's move (a drag step, a
+// click on the track, a key, the wheel, letting go of the thumb) runs
+// onChange, also when the position stayed. A hidden slider behaves the
+// same. The initial position is set before onChange is attached, so
+// building the window runs nothing.
+class Slider : public QSlider {
+    Q_OBJECT
+
+public:
+    Slider(QWidget* parent, int initialPosition, int pageSize);
+
+    int position() const { return m_value.position(); }
+    void setPosition(int value);
+
+    void setOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void userNotification();
+    void changed();
+
+    colour::SliderValue m_value;
+    std::function<void()> m_onChange;
+};
+
+} // namespace platform

@@ -1,0 +1,208 @@
+#include "X11.h"
+
+#include <QGuiApplication>
+#include <QThread>
+#include <QWidget>
+
+#include <xcb/randr.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstring>
+#include <cstdlib>
+#include <memory>
+
+namespace platform::x11 {
+namespace {
+
+template <class T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <class T>
+Reply<T> reply(T* raw)
+{
+    return Reply<T>(raw, &std::free);
+}
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootWindow(xcb_connection_t* c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    auto r = reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr));
+    return r ? r->atom : XCB_ATOM_NONE;
+}
+
+bool readFrameExtents(xcb_connection_t* c, xcb_window_t w, xcb_atom_t extents, QMargins* out)
+{
+    auto r = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!r || r->format != 32 || r->value_len != 4)
+        return false;
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    // The property lists left, right, top, bottom.
+    *out = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    return true;
+}
+
+} // namespace
+
+bool available()
+{
+    return connection() != nullptr;
+}
+
+void sync()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    // Any request with a reply is a round trip: when the reply is here, the
+    // server has handled everything sent before it.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+std::optional<QMargins> readFrameExtents(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return std::nullopt;
+    QMargins margins;
+    if (readFrameExtents(c, static_cast<xcb_window_t>(window->winId()), atom(c, "_NET_FRAME_EXTENTS"), &margins))
+        return margins;
+    return std::nullopt;
+}
+
+std::optional<QMargins> requestFrameExtents(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return std::nullopt;
+    const auto w = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    QMargins margins;
+    if (readFrameExtents(c, w, extents, &margins))
+        return margins;
+
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = w;
+    request.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, rootWindow(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(c);
+
+    // The manager answers by setting the property, usually within a few
+    // milliseconds. Give up after a quarter of a second.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (readFrameExtents(c, w, extents, &margins))
+            return margins;
+        QThread::msleep(2);
+    }
+    return std::nullopt;
+}
+
+void setWindowName(QWidget* window, const QByteArray& utf8)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    const auto w = static_cast<xcb_window_t>(window->winId());
+    const auto length = static_cast<uint32_t>(utf8.size());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 8, length,
+                        utf8.constData());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, length, utf8.constData());
+    xcb_flush(c);
+}
+
+QRect clientRectOnRoot(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return {};
+    const auto w = static_cast<xcb_window_t>(window->winId());
+    auto geometry = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
+    auto origin = reply(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, w, rootWindow(c), 0, 0), nullptr));
+    if (!geometry || !origin)
+        return {};
+    return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+bool anyMouseButtonDown()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    auto r = reply(xcb_query_pointer_reply(c, xcb_query_pointer(c, rootWindow(c)), nullptr));
+    constexpr uint16_t buttons = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2
+                               | XCB_KEY_BUT_MASK_BUTTON_3 | XCB_KEY_BUT_MASK_BUTTON_4
+                               | XCB_KEY_BUT_MASK_BUTTON_5;
+    return r && (r->mask & buttons) != 0;
+}
+
+QPoint pointerOnRoot()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return {};
+    auto r = reply(xcb_query_pointer_reply(c, xcb_query_pointer(c, rootWindow(c)), nullptr));
+    return r ? QPoint(r->root_x, r->root_y) : QPoint();
+}
+
+void dropInputFocus()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
+QRect primaryMonitorRect()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return {};
+    const xcb_window_t root = rootWindow(c);
+    auto monitors = reply(xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, root, 1), nullptr));
+    if (monitors) {
+        QRect first;
+        for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem; xcb_randr_monitor_info_next(&it)) {
+            const QRect rect(it.data->x, it.data->y, it.data->width, it.data->height);
+            if (it.data->primary)
+                return rect;
+            if (first.isNull())
+                first = rect;
+        }
+        if (!first.isNull())
+            return first;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+}
+
+int screenDepth()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return 32;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    for (auto f = xcb_setup_pixmap_formats_iterator(xcb_get_setup(c)); f.rem; xcb_format_next(&f)) {
+        if (f.data->depth == screen->root_depth)
+            return f.data->bits_per_pixel;
+    }
+    return screen->root_depth;
+}
+
+} // namespace platform::x11

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+class QWidget;
+
+// The few X11 services Qt does not offer as we need them. Every function is
+// safe to call when the application does not run on X11: it then answers
+// with an empty or neutral value.
+namespace platform::x11 {
+
+bool available();
+
+// Sends every request made so far and waits until the X server has
+// handled them.
+void sync();
+
+// The frame the window manager puts around `window`, in device pixels, as
+// the EWMH _NET_FRAME_EXTENTS property gives it; nothing while the manager
+// has not said.
+std::optional<QMargins> readFrameExtents(QWidget* window);
+
+// The same for a window that may never have been mapped: the manager is
+// asked first (_NET_REQUEST_FRAME_EXTENTS) and its answer awaited briefly.
+std::optional<QMargins> requestFrameExtents(QWidget* window);
+
+// Sets the window's title as the window manager shows it, bypassing Qt,
+// which never lets a title be empty.
+void setWindowName(QWidget* window, const QByteArray& utf8);
+
+// The client area of a shown window in root-window (device) pixels.
+QRect clientRectOnRoot(QWidget* window);
+
+// True while any mouse button is held, according to the X server.
+bool anyMouseButtonDown();
+
+// The pointer's place in root-window (device) pixels.
+QPoint pointerOnRoot();
+
+// Takes the keyboard focus away from every window of ours.
+void dropInputFocus();
+
+// The primary monitor in root-window (device) pixels: the monitor RandR
+// marks primary, else the first one, else the whole root window.
+QRect primaryMonitorRect();
+
+// Bits per pixel of the root window's visual: 32 for depth 24 and 32, 16 for
+// depth 15 and 16, 8 and below for palette displays.
+int screenDepth();
+
+} // namespace platform::x11
