@@ -222,9 +222,30 @@ void TMainForm::createControls()
     b_hex = readout(this, &Panel2, {56, 304, 50, 18}, QStringLiteral("FFFFFF"));
     b_int = readout(this, &Panel4, {168, 304, 73, 18}, QStringLiteral("16777215"));
 
+    nameControls();
+
     DrawChannelGradient(1, r_img);
     DrawChannelGradient(2, g_img);
     DrawChannelGradient(3, b_img);
+}
+
+void TMainForm::nameControls()
+{
+    // Object names follow the control names, so tests, style sheets and
+    // accessibility tools can find each control.
+    const std::pair<QObject*, const char*> names[] = {
+        {b_img, "b_img"}, {g_img, "g_img"}, {r_img, "r_img"}, {Bevel1, "Bevel1"}, {l1, "l1"},
+        {Label3, "Label3"}, {Label1, "Label1"}, {Bevel2, "Bevel2"}, {l2, "l2"}, {Label4, "Label4"},
+        {Label2, "Label2"}, {Bevel3, "Bevel3"}, {save_but, "save_but"}, {update_but, "update_but"},
+        {about_but, "about_but"}, {full_but, "full_but"}, {sh_but, "sh_but"}, {b_t_b, "b_t_b"},
+        {g_t_b, "g_t_b"}, {r_t_b, "r_t_b"}, {color_panel, "color_panel"}, {color_label, "color_label"},
+        {r_t_f, "r_t_f"}, {g_t_f, "g_t_f"}, {b_t_f, "b_t_f"}, {fore_c, "fore_c"}, {back_c, "back_c"},
+        {r_l_b, "r_l_b"}, {g_l_b, "g_l_b"}, {b_l_b, "b_l_b"}, {r_l_f, "r_l_f"}, {g_l_f, "g_l_f"},
+        {b_l_f, "b_l_f"}, {Panel1, "Panel1"}, {f_hex, "f_hex"}, {Panel3, "Panel3"}, {f_int, "f_int"},
+        {Panel2, "Panel2"}, {b_hex, "b_hex"}, {Panel4, "Panel4"}, {b_int, "b_int"},
+    };
+    for (auto [object, name] : names)
+        object->setObjectName(QLatin1String(name));
 }
 
 void TMainForm::createMenu()

@@ -106,6 +106,7 @@ private:
     class BackgroundReadouts;
 
     void createControls();
+    void nameControls();
     void createMenu();
     void bindEvents();
     void setTabOrder();

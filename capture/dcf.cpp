@@ -151,6 +151,9 @@ void Tdcform::FormPaint(QObject*)
     discardSnapshot();
     dock(*this, *MainForm);
     TakeSnapshot();
+    // The first snapshot is taken as the program starts; the keyboard
+    // belongs to the main window then, not to the window that took it.
+    MainForm->activate();
 }
 
 void Tdcform::exitSizeMove()

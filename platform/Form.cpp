@@ -103,9 +103,20 @@ void Form::showNative()
     }
     show();
     raise();
-    activateWindow();
+    activate();
     if (wasHidden)
         waitUntilPlaced();
+}
+
+void Form::activate()
+{
+    // Qt defers an activation until the window is mapped, which can be
+    // after a later activation of another window; asking the manager
+    // directly keeps the order in which the program asked.
+    if (x11::available())
+        x11::activate(this);
+    else
+        activateWindow();
 }
 
 void Form::setCaption(const QString& caption)

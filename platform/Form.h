@@ -36,6 +36,8 @@ public:
     bool isModal() const { return m_modalLoop != nullptr; }
 
     void showNative();
+    // Makes this the active window.
+    void activate();
     void hideNative();
     bool isOnScreen() const;
 

@@ -38,7 +38,7 @@ xcb_window_t rootWindow(xcb_connection_t* c)
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
     auto r = reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr));
-    return r ? r->atom : XCB_ATOM_NONE;
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 bool readFrameExtents(xcb_connection_t* c, xcb_window_t w, xcb_atom_t extents, QMargins* out)
@@ -158,6 +158,24 @@ QPoint pointerOnRoot()
         return {};
     auto r = reply(xcb_query_pointer_reply(c, xcb_query_pointer(c, rootWindow(c)), nullptr));
     return r ? QPoint(r->root_x, r->root_y) : QPoint();
+}
+
+void activate(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = static_cast<xcb_window_t>(window->winId());
+    request.type = atom(c, "_NET_ACTIVE_WINDOW");
+    request.data.data32[0] = 2; // source: a pager or task bar
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, rootWindow(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(c);
 }
 
 void dropInputFocus()

@@ -43,6 +43,11 @@ bool anyMouseButtonDown();
 // The pointer's place in root-window (device) pixels.
 QPoint pointerOnRoot();
 
+// Asks the window manager to make `window` the active window, the way a
+// task bar does, which managers grant even right after another window of
+// the program took the activation.
+void activate(QWidget* window);
+
 // Takes the keyboard focus away from every window of ours.
 void dropInputFocus();
 

@@ -1,0 +1,75 @@
+#include "XInput.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace xinput {
+
+void settle(int ms)
+{
+    QTest::qWait(ms);
+}
+
+void xdotool(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), args);
+    if (!process.waitForStarted(5000))
+        throw std::runtime_error("xdotool did not start");
+    QDeadlineTimer deadline(10000);
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        process.waitForFinished(5);
+    }
+    settle(60);
+}
+
+QPoint screenPoint(QWidget* widget, QPoint at)
+{
+    const QPoint logical = widget->mapToGlobal(at);
+    const qreal ratio = widget->devicePixelRatioF();
+    return QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio));
+}
+
+void moveTo(QPoint global)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+}
+
+void moveTo(QWidget* widget, QPoint at)
+{
+    moveTo(screenPoint(widget, at));
+}
+
+void press(int button)
+{
+    xdotool({QStringLiteral("mousedown"), QString::number(button)});
+}
+
+void release(int button)
+{
+    xdotool({QStringLiteral("mouseup"), QString::number(button)});
+}
+
+void click(QWidget* widget, QPoint at, int button)
+{
+    moveTo(widget, at);
+    xdotool({QStringLiteral("click"), QString::number(button)});
+}
+
+void key(const QString& keys)
+{
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+}
+
+void type(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+} // namespace xinput
