@@ -53,7 +53,9 @@ Form* Application::mainForm()
 
 void Application::terminate()
 {
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() first asks every window to close and gives
+    // up when one refuses, as the capture window always does.
+    QCoreApplication::exit(0);
 }
 
 void Application::mainFormStateChanged(Qt::WindowStates state)
