@@ -1,19 +1,25 @@
 #include "mainf.h"
 
 #include "about/aboutf.h"
+#include "capture/BmpEncoder.h"
+#include "capture/PictureFile.h"
 #include "capture/dcf.h"
 #include "colour/ChannelEntry.h"
 #include "colour/Gradient.h"
 #include "colour/IntegerConversion.h"
 #include "platform/Edit.h"
+#include "platform/ErrorReport.h"
 #include "platform/FlatRadio.h"
 #include "platform/Fonts.h"
 #include "platform/GlyphButton.h"
 #include "platform/ImageView.h"
 #include "platform/Panel.h"
+#include "platform/ScreenReader.h"
+#include "platform/Services.h"
 #include "platform/Slider.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +33,9 @@ namespace {
 
 constexpr QSize kClientSize(255, 335);
 constexpr QPoint kDesignedPlace(192, 107);
+constexpr int kSettleMs = 100;
+
+const QString kTitle = QStringLiteral("Tintlet");
 
 QLabel* label(QWidget* parent, const QString& text, QRect geometry, int fontPixels)
 {
@@ -140,14 +149,16 @@ TMainForm::TMainForm()
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowRole(QStringLiteral("main"));
-    setCaption(QStringLiteral("Tintlet"));
+    setCaption(kTitle);
     setWindowIcon(QIcon(QStringLiteral(":/app/art/tintlet.svg")));
     setFont(sansFont(11));
     setFixedSize(kClientSize);
     moveFrame(kDesignedPlace);
 
+    m_screen = std::make_unique<X11ScreenReader>();
     createControls();
     createMenu();
+    createSaveDialog();
     setTabOrder();
     m_foregroundReadouts = std::make_unique<ForegroundReadouts>(*this);
     m_backgroundReadouts = std::make_unique<BackgroundReadouts>(*this);
@@ -256,6 +267,34 @@ void TMainForm::createMenu()
     sh_but->setDropDownMenu(PopupMenu1);
 }
 
+void TMainForm::createSaveDialog()
+{
+    // One dialog for both save buttons, so a confirmed path is offered again
+    // by either. Qt asks before replacing an existing file and has no
+    // read-only box; the filter shows its name without the pattern.
+    SaveDlg1 = new QFileDialog(this);
+    SaveDlg1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDlg1->setFileMode(QFileDialog::AnyFile);
+    SaveDlg1->setNameFilter(QStringLiteral("BMP File (*.bmp)"));
+    SaveDlg1->setOption(QFileDialog::HideNameFilterDetails);
+    SaveDlg1->setDefaultSuffix(QStringLiteral("bmp"));
+    SaveDlg1->setSizeGripEnabled(true);
+}
+
+std::optional<QString> TMainForm::runSaveDialog()
+{
+    if (SaveDlg1->exec() != QDialog::Accepted || SaveDlg1->selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = SaveDlg1->selectedFiles().constFirst();
+    SaveDlg1->selectFile(path);
+    return path;
+}
+
+void TMainForm::setScreenReader(std::unique_ptr<ScreenReader> reader)
+{
+    m_screen = std::move(reader);
+}
+
 void TMainForm::setTabOrder()
 {
     const QWidget* order[] = {b_t_b, g_t_b, r_t_b, r_t_f, g_t_f, b_t_f, fore_c, back_c, r_l_b,
@@ -302,7 +341,26 @@ void TMainForm::bindEvents()
         edit->onExit = [caption] { caption->setFontColour(colour::clNavy); };
     }
 
+    // The toolbar tells what a button does in the window's caption while
+    // the pointer is over it.
+    const std::pair<GlyphButton*, const char*> captions[] = {
+        {save_but, "Save picture"},
+        {sh_but, "Show/Hide forms"},
+        {full_but, "Full screen capture and save to a file"},
+        {update_but, "Update screen capture form"},
+        {about_but, "About..."},
+    };
+    for (auto [button, caption] : captions) {
+        button->onMouseEnter = [this, caption] { setCaption(QString::fromLatin1(caption)); };
+        button->onMouseLeave = [this] { setCaption(kTitle); };
+    }
+
+    save_but->onClick = [this] { save_butClick(save_but); };
+    full_but->onClick = [this] { full_butClick(full_but); };
     update_but->onClick = [this] { update_butClick(update_but); };
+    about_but->onClick = [this] { about_butClick(about_but); };
+    connect(hsc1, &QAction::triggered, this, [this] { runHandler([this] { hsc1Click(hsc1); }); });
+    connect(hmc1, &QAction::triggered, this, [this] { runHandler([this] { hmc1Click(hmc1); }); });
 }
 
 void TMainForm::formCreate()
@@ -385,6 +443,59 @@ void TMainForm::update_butClick(QObject*)
 {
     dcform->discardSnapshot();
     dcform->TakeSnapshot();
+}
+
+void TMainForm::save_butClick(QObject*)
+{
+    const std::optional<QString> path = runSaveDialog();
+    if (!path)
+        return;
+    const QImage& picture = dcform->img1->picture();
+    if (picture.isNull())
+        return;
+    capture::writePictureFile(*path, capture::BmpEncoder(picture).encode());
+}
+
+void TMainForm::full_butClick(QObject*)
+{
+    // The screen is read with every window of the program out of the way;
+    // the picture is a local value, released however this ends.
+    hideNative();
+    dcform->hideNative();
+    waitForScreen(kSettleMs);
+    const QImage screen = m_screen->read(m_screen->primaryDisplay());
+    showNative();
+    dcform->showNative();
+
+    const std::optional<QString> path = runSaveDialog();
+    if (!path)
+        return;
+    capture::writePictureFile(*path, capture::BmpEncoder(screen).encode());
+}
+
+void TMainForm::about_butClick(QObject*)
+{
+    AboutForm->showModal();
+}
+
+void TMainForm::hsc1Click(QObject*)
+{
+    if (dcform->isOnScreen()) {
+        dcform->closeForm();
+        hsc1->setText(QStringLiteral("Show screen capture window"));
+    } else {
+        dock(*dcform, *this);
+        dcform->showForm();
+        hsc1->setText(QStringLiteral("Hide screen capture window"));
+    }
+}
+
+void TMainForm::hmc1Click(QObject*)
+{
+    if (dcform->isOnScreen())
+        hideNative();
+    else
+        showInformation(QStringLiteral("Can't hide main window while screen capture window not visible"));
 }
 
 void DrawChannelGradient(unsigned char channel, ImageView* image)

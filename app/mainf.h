@@ -4,13 +4,19 @@
 #include "platform/Form.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 
+#include <QString>
+
+class QAction;
+class QFileDialog;
 class QLabel;
 class QMenu;
-class QAction;
 
 namespace platform {
 class Bevel;
+class ScreenReader;
 class ColourLabel;
 class Edit;
 class FlatEdit;
@@ -84,6 +90,7 @@ public:
     platform::Panel* Panel4;
     platform::Edit* b_int;
 
+    QFileDialog* SaveDlg1;
     QMenu* PopupMenu1;
     QAction* hsc1;
     QAction* hmc1;
@@ -95,7 +102,15 @@ public:
     void fore_cClick(QObject* Sender);
     void back_cClick(QObject* Sender);
 
+    void save_butClick(QObject* Sender);
+    void full_butClick(QObject* Sender);
     void update_butClick(QObject* Sender);
+    void about_butClick(QObject* Sender);
+    void hsc1Click(QObject* Sender);
+    void hmc1Click(QObject* Sender);
+
+    // Reads the screen through `reader` from now on (tests use a fake).
+    void setScreenReader(std::unique_ptr<platform::ScreenReader> reader);
 
 protected:
     void formCreate() override;
@@ -108,6 +123,9 @@ private:
     void createControls();
     void nameControls();
     void createMenu();
+    void createSaveDialog();
+    // Runs the save dialog; the confirmed file's full path, or nothing.
+    std::optional<QString> runSaveDialog();
     void bindEvents();
     void setTabOrder();
 
@@ -124,4 +142,5 @@ private:
 
     std::unique_ptr<colour::ReadoutSink> m_foregroundReadouts;
     std::unique_ptr<colour::ReadoutSink> m_backgroundReadouts;
+    std::unique_ptr<platform::ScreenReader> m_screen;
 };
