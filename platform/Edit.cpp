@@ -92,6 +92,18 @@ void FlatEdit::mouseDoubleClickEvent(QMouseEvent* event)
     runMouseDown(event);
 }
 
+void FlatEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A middle press selects the whole text like any other button; the X11
+    // habit of pasting the primary selection on its release would then
+    // paste the text onto itself.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 void FlatEdit::runMouseDown(QMouseEvent* event)
 {
     if (!onMouseDown)

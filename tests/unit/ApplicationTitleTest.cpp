@@ -1,0 +1,31 @@
+#include "platform/ErrorReport.h"
+
+#include <gtest/gtest.h>
+
+TEST(ErrorReport, ApplicationTitleComesFromTheExecutablesName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/usr/bin/tintlet", "Tintlet"},
+        {"tintlet", "Tintlet"},
+        {"/opt/x/TINTLET.bin", "Tintlet"},
+        {"/opt/x/tint.let.old", "Tint"},
+        {"./t", "T"},
+    };
+    for (auto [path, title] : cases)
+        EXPECT_EQ(platform::applicationTitleFor(QString::fromLatin1(path)).toStdString(), title) << path;
+}
+
+TEST(ErrorReport, AFullStopEndsEveryMessageThatDoesNotEndInOne)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"'' is not a valid integer value", "'' is not a valid integer value."},
+        {"Stream write error", "Stream write error."},
+        {"Already.", "Already."},
+        {"Ends in a comma,", "Ends in a comma,"}, // "," sorts before "."
+        {"Ends in a bang!", "Ends in a bang!"},
+        {"Ends in a digit 7", "Ends in a digit 7."},
+        {"", ""},
+    };
+    for (auto [message, text] : cases)
+        EXPECT_EQ(platform::reportText(QString::fromLatin1(message)).toStdString(), text) << message;
+}
