@@ -10,7 +10,9 @@
 #include "platform/Slider.h"
 #include "platform/X11.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <cstring>
@@ -36,6 +38,7 @@ Tdcform::Tdcform()
     setWindowRole(QStringLiteral("capture"));
     setCaption(QString());
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     resize(kOuterSize);
 
     img1 = new ImageView(this);
@@ -58,8 +61,7 @@ void Tdcform::formCreate()
 {
     // No system menu and so no close button: the window can be moved and
     // sized but not closed from its frame.
-    setWindowFlag(Qt::WindowSystemMenuHint, false);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlags(windowFlags() & ~(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
     // The outer size includes the frame, which only the window manager
     // knows; ask it before the window is first shown.
     const QMargins frame = frameExtents();
@@ -76,6 +78,36 @@ void Tdcform::resizeEvent(QResizeEvent* event)
 {
     Form::resizeEvent(event);
     img1->setGeometry(rect());
+}
+
+void Tdcform::passToPicture(QMouseEvent* event)
+{
+    // The picture fills the client area, but at a scale other than 1 Qt
+    // rounds the pointer to whole logical pixels and hands the last screen
+    // row and column to the window itself. They are the picture's.
+    QMouseEvent forwarded(event->type(), img1->mapFrom(this, event->position()), event->scenePosition(),
+                          event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+    QCoreApplication::sendEvent(img1, &forwarded);
+}
+
+void Tdcform::mousePressEvent(QMouseEvent* event)
+{
+    passToPicture(event);
+}
+
+void Tdcform::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    passToPicture(event);
+}
+
+void Tdcform::mouseMoveEvent(QMouseEvent* event)
+{
+    passToPicture(event);
+}
+
+void Tdcform::mouseReleaseEvent(QMouseEvent* event)
+{
+    passToPicture(event);
 }
 
 void Tdcform::discardSnapshot()

@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "ScreenReader.h"
+#include "X11.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,12 +51,56 @@ std::uint32_t ImageView::pixel(int x, int y) const
     return colour::packColour(c.red(), c.green(), c.blue());
 }
 
-QPoint ImageView::picturePoint(const QPointF& position) const
+QPoint ImageView::picturePoint(const QMouseEvent& event)
 {
-    // A picture pixel may span several logical units or a fraction of one;
-    // the pixel under the pointer is the one whose square holds it.
-    const qreal ratio = hasPicture() ? m_picture.devicePixelRatio() : devicePixelRatioF();
-    return QPoint(int(std::floor(position.x() * ratio)), int(std::floor(position.y() * ratio)));
+    const qreal ratio = hasPicture() ? m_picture.devicePixelRatio() : 1.0;
+    if (ratio == 1.0) {
+        const QPointF at = event.position();
+        return QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
+    }
+    // A picture of screen pixels at a scale other than 1. Qt rounds
+    // pointer positions to whole logical pixels, which loses the screen
+    // pixel; the X server knows where the pointer is, and where the view's
+    // corner is, to the pixel.
+    Q_UNUSED(event);
+    return x11::pointerOnRoot() - nativeOrigin();
+}
+
+QPoint ImageView::nativeOrigin()
+{
+    QWidget* top = window();
+    if (top != m_watchedWindow) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = top;
+        top->installEventFilter(this);
+        m_nativeOrigin.reset();
+    }
+    if (!m_nativeOrigin) {
+        const qreal ratio = devicePixelRatioF();
+        const QPoint inWindow = mapTo(top, QPoint(0, 0));
+        const QRect client = x11::clientRectOnRoot(top);
+        const QPoint windowOrigin = client.isValid() ? client.topLeft() : (top->geometry().topLeft() * ratio);
+        m_nativeOrigin = windowOrigin + QPoint(qRound(inWindow.x() * ratio), qRound(inWindow.y() * ratio));
+    }
+    return *m_nativeOrigin;
+}
+
+bool ImageView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            m_nativeOrigin.reset();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ImageView::paintEvent(QPaintEvent*)
@@ -72,7 +117,7 @@ void ImageView::pressed(QMouseEvent* event)
         m_leftPressed = true;
     if (!onMouseDown)
         return;
-    const QPoint at = picturePoint(event->position());
+    const QPoint at = picturePoint(*event);
     runHandler(onMouseDown, event->button(), event->modifiers(), at.x(), at.y());
 }
 
@@ -90,7 +135,7 @@ void ImageView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!onMouseMove)
         return;
-    const QPoint at = picturePoint(event->position());
+    const QPoint at = picturePoint(*event);
     runHandler(onMouseMove, event->modifiers(), at.x(), at.y());
 }
 
@@ -99,7 +144,9 @@ void ImageView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_leftPressed)
         return;
     m_leftPressed = false;
-    if (rect().contains(event->position().toPoint()) && onClick)
+    const QPoint at = picturePoint(*event);
+    const QSize size = hasPicture() && m_picture.devicePixelRatio() != 1.0 ? pixelSize() : this->size();
+    if (QRect(QPoint(0, 0), size).contains(at) && onClick)
         runHandler(onClick);
 }
 

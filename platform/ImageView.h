@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -36,10 +37,11 @@ public:
     // The view's size in picture pixels.
     QSize pixelSize() const;
 
-    // Transparent for the paint step: a view with a picture covers its
-    // whole area.
-    bool isOpaque() const { return hasPicture() && m_picture.width() >= pixelSize().width()
-                                   && m_picture.height() >= pixelSize().height(); }
+    // Whether the view paints its whole area itself, so that its window
+    // need not paint beneath it. A view is opaque while it has a picture:
+    // every picture is made at the view's size, and a view that grows
+    // later keeps counting as opaque until its picture is replaced.
+    bool isOpaque() const { return hasPicture(); }
 
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)> onMouseDown;
     std::function<void(Qt::KeyboardModifiers modifiers, int x, int y)> onMouseMove;
@@ -51,13 +53,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPoint picturePoint(const QPointF& position) const;
+    QPoint picturePoint(const QMouseEvent& event);
+    QPoint nativeOrigin();
     void pressed(QMouseEvent* event);
 
     QImage m_picture;
     bool m_leftPressed = false;
+    // Where the view's top-left corner is on the screen, in screen pixels;
+    // found out again after its window moves.
+    std::optional<QPoint> m_nativeOrigin;
+    QWidget* m_watchedWindow = nullptr;
 };
 
 } // namespace platform

@@ -1,0 +1,375 @@
+// The capture window against the real X server: what it reads off the
+// screen, what the pointer reads off its picture, and when it retakes.
+//
+// A lowered, unmanaged helper window covers the whole screen with a pattern
+// whose colour is a function of the screen pixel, like a patterned desktop,
+// so every pixel read can be checked. The same tests run at a device pixel
+// ratio of 1 and of 2 (QT_SCALE_FACTOR=2): pictures and readouts are in
+// screen pixels either way.
+
+#include "AppFixture.h"
+#include "XInput.h"
+
+#include "app/mainf.h"
+#include "capture/dcf.h"
+#include "platform/Edit.h"
+#include "platform/FlatRadio.h"
+#include "platform/GlyphButton.h"
+#include "platform/ImageView.h"
+#include "platform/ScreenReader.h"
+#include "platform/Services.h"
+#include "platform/Slider.h"
+#include "platform/X11.h"
+
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+using namespace platform;
+
+
+namespace {
+
+QRgb patternAt(int x, int y, int variant)
+{
+    return qRgb(x & 0xFF, y & 0xFF, ((x >> 8) * 40 + (y >> 8) * 9 + variant * 100 + 5) & 0xFF);
+}
+
+// The patterned desktop.
+class PatternWindow : public QWidget {
+public:
+    PatternWindow()
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(screen()->geometry());
+        setVariant(0);
+        show();
+        lower();
+        if (!QTest::qWaitForWindowExposed(this))
+            qWarning("the pattern window did not show");
+    }
+
+    void setVariant(int variant)
+    {
+        const qreal ratio = devicePixelRatioF();
+        QImage image(qRound(width() * ratio), qRound(height() * ratio), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = patternAt(x, y, variant);
+        }
+        image.setDevicePixelRatio(ratio);
+        m_image = image;
+        m_variant = variant;
+        update();
+        QTest::qWait(50);
+    }
+
+    int variant() const { return m_variant; }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(QPointF(0, 0), m_image); }
+
+private:
+    QImage m_image;
+    int m_variant = 0;
+};
+
+// Counts the screen reads, each one a snapshot.
+class CountingReader : public ScreenReader {
+public:
+    QImage read(const QRect& rect) override
+    {
+        ++reads;
+        return m_real.read(rect);
+    }
+    QRect primaryDisplay() override { return m_real.primaryDisplay(); }
+    int reads = 0;
+
+private:
+    X11ScreenReader m_real;
+};
+
+// Checks that the snapshot and the picture hold the pattern that lies at
+// `client` on the screen, pixel for pixel.
+bool showsPatternAt(const QRect& client, int variant, QString* why)
+{
+    const QImage& snapshot = dcform->snapshot();
+    const QImage& picture = dcform->img1->picture();
+    if (snapshot.size() != client.size() || picture.size() != client.size()) {
+        *why = QStringLiteral("sizes: snapshot %1x%2, picture %3x%4, client %5x%6")
+                   .arg(snapshot.width()).arg(snapshot.height()).arg(picture.width()).arg(picture.height())
+                   .arg(client.width()).arg(client.height());
+        return false;
+    }
+    for (int y = 0; y < client.height(); ++y) {
+        for (int x = 0; x < client.width(); ++x) {
+            const QRgb expected = patternAt(client.x() + x, client.y() + y, variant) & 0xFFFFFF;
+            if ((snapshot.pixel(x, y) & 0xFFFFFF) != expected || (picture.pixel(x, y) & 0xFFFFFF) != expected) {
+                *why = QStringLiteral("pixel %1,%2").arg(x).arg(y);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The capture window's frame in screen pixels.
+QMargins deviceFrame()
+{
+    return x11::readFrameExtents(dcform).value_or(QMargins());
+}
+
+QString readout(QRgb c)
+{
+    return QStringLiteral("R: %1 G: %2 B: %3").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+}
+
+} // namespace
+
+class CaptureWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_pattern = std::make_unique<PatternWindow>();
+        PickedR = PickedG = PickedB = 0;
+        m_app = std::make_unique<AppFixture>();
+        m_app->waitUntilReady();
+        auto reader = std::make_unique<CountingReader>();
+        m_reads = reader.get();
+        dcform->setScreenReader(std::move(reader));
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_pattern.reset();
+    }
+
+    void definition()
+    {
+        QCOMPARE(dcform->outerWidth(), 287);
+        QCOMPARE(dcform->outerHeight(), 262);
+        QVERIFY(dcform->caption().isEmpty());
+        QCOMPARE(dcform->img1->geometry(), dcform->rect());
+        QVERIFY(dcform->windowType() == Qt::Tool);
+        QVERIFY(!(dcform->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(dcform->windowFlags() & Qt::WindowSystemMenuHint));
+    }
+
+    void firstSnapshotHoldsTheScreenBeneath()
+    {
+        QString why;
+        QVERIFY2(showsPatternAt(x11::clientRectOnRoot(dcform), 0, &why), qPrintable(why));
+        QCOMPARE(dcform->snapshot().format(), QImage::Format_RGB888);
+        QCOMPARE(dcform->img1->picture().format(), screenPictureFormat());
+        QCOMPARE(dcform->img1->picture().depth(), 32);
+        // Repaints do not take snapshots again.
+        dcform->update();
+        dcform->repaint();
+        QTest::qWait(300);
+        QCOMPARE(m_reads->reads, 0);
+    }
+
+    void hoverReadsThePixelUnderThePointer()
+    {
+        const QRect client = x11::clientRectOnRoot(dcform);
+        for (QPoint at : {QPoint(0, 0), QPoint(13, 200), QPoint(client.width() - 1, client.height() - 1)}) {
+            xinput::moveTo(client.topLeft() + at);
+            QTRY_COMPARE(dcform->caption(), readout(patternAt(client.x() + at.x(), client.y() + at.y(), 0)));
+        }
+        // Holding a button pressed on the picture and leaving it reads
+        // white; coming back reads real pixels again.
+        xinput::press(3);
+        xinput::moveTo(client.topLeft() + QPoint(-30, 40));
+        QTRY_COMPARE(dcform->caption(), QStringLiteral("R: 255 G: 255 B: 255"));
+        xinput::moveTo(client.topLeft() + QPoint(5, 6));
+        QTRY_COMPARE(dcform->caption(), readout(patternAt(client.x() + 5, client.y() + 6, 0)));
+        xinput::release(3);
+    }
+
+    void aPressCopiesThePixelIntoTheActiveColour()
+    {
+        const QRect client = x11::clientRectOnRoot(dcform);
+        const QPoint at(40, 77);
+        const QRgb c = patternAt(client.x() + at.x(), client.y() + at.y(), 0);
+        xinput::moveTo(client.topLeft() + at);
+        xinput::press(2);
+        xinput::release(2);
+        QTRY_COMPARE(MainForm->r_t_f->position(), qRed(c));
+        QCOMPARE(MainForm->g_t_f->position(), qGreen(c));
+        QCOMPARE(MainForm->b_t_f->position(), qBlue(c));
+        QCOMPARE(MainForm->r_t_b->position(), 255);
+
+        xinput::click(MainForm->back_c, {30, 10});
+        QTRY_VERIFY(MainForm->back_c->isChecked());
+        const QPoint other(100, 3);
+        const QRgb d = patternAt(client.x() + other.x(), client.y() + other.y(), 0);
+        xinput::moveTo(client.topLeft() + other);
+        xinput::press(3);
+        xinput::release(3);
+        QTRY_COMPARE(MainForm->b_hex->text(),
+                     QStringLiteral("%1%2%3").arg(qRed(d), 2, 16, QLatin1Char('0')).arg(qGreen(d), 2, 16, QLatin1Char('0'))
+                         .arg(qBlue(d), 2, 16, QLatin1Char('0')).toUpper());
+    }
+
+    void aPressBeforeAnyMovePicksBlack()
+    {
+        // Nothing has been read yet: the stored channels are 0.
+        MainForm->r_t_f->setPosition(9);
+        dcform->img1MouseDown(dcform->img1, Qt::LeftButton, {}, 10, 10);
+        QCOMPARE(MainForm->r_t_f->position(), 0);
+        QCOMPARE(MainForm->f_hex->text(), QStringLiteral("000000"));
+    }
+
+    void aLeftClickBringsBackTheHiddenMainWindow()
+    {
+        const QPoint place(MainForm->outerLeft(), MainForm->outerTop());
+        MainForm->hideNative();
+        QTRY_VERIFY(!MainForm->isOnScreen());
+        xinput::click(dcform->img1, {20, 20}, 3);
+        QTest::qWait(200);
+        QVERIFY(!MainForm->isOnScreen());
+        xinput::click(dcform->img1, {20, 20}, 1);
+        QTRY_VERIFY(MainForm->isOnScreen());
+        QTRY_COMPARE(QPoint(MainForm->outerLeft(), MainForm->outerTop()), place);
+        QVERIFY(MainForm->formVisible());
+    }
+
+    void keysRetakeAndRefuseToClose()
+    {
+        dcform->activate();
+        QTRY_VERIFY(dcform->isActiveWindow());
+        m_pattern->setVariant(1);
+        xinput::key(QStringLiteral("alt+u"));
+        QTRY_COMPARE(m_reads->reads, 1);
+        QString why;
+        QTRY_VERIFY2(showsPatternAt(x11::clientRectOnRoot(dcform), 1, &why), qPrintable(why));
+        QTRY_VERIFY(dcform->isActiveWindow());
+
+        const int beeps = beepCount();
+        xinput::key(QStringLiteral("alt+F4"));
+        QTRY_COMPARE(beepCount(), beeps + 1);
+        QTest::qWait(200);
+        QVERIFY(dcform->isOnScreen());
+        QVERIFY(MainForm->isOnScreen());
+
+        xinput::key(QStringLiteral("u"));
+        xinput::key(QStringLiteral("F4"));
+        QTest::qWait(200);
+        QCOMPARE(m_reads->reads, 1);
+        QCOMPARE(beepCount(), beeps + 1);
+    }
+
+    void draggingRetakesWhereTheWindowIsLetGo()
+    {
+        const QRect before = x11::clientRectOnRoot(dcform);
+        const QMargins frame = deviceFrame();
+        const QPoint title = before.topLeft() + QPoint(before.width() / 2, -frame.top() / 2);
+        xinput::moveTo(title);
+        xinput::press();
+        for (int step = 1; step <= 5; ++step)
+            xinput::moveTo(title + QPoint(step * 20, step * 15));
+        QTest::qWait(200);
+        QCOMPARE(m_reads->reads, 0); // nothing while the button is held
+        xinput::release();
+        QTRY_COMPARE(m_reads->reads, 1);
+        QTest::qWait(300);
+        QCOMPARE(m_reads->reads, 1);
+        const QRect after = x11::clientRectOnRoot(dcform);
+        QCOMPARE(after.topLeft() - before.topLeft(), QPoint(100, 75));
+        QString why;
+        QVERIFY2(showsPatternAt(after, 0, &why), qPrintable(why));
+        // The main window stays where it was.
+        QCOMPARE(QPoint(MainForm->outerLeft(), MainForm->outerTop()), QPoint(192, 107));
+    }
+
+    void sizingRetakesAtTheNewSize()
+    {
+        const QRect before = x11::clientRectOnRoot(dcform);
+        const QMargins frame = deviceFrame();
+        // The frame's bottom-right corner.
+        const QPoint corner = before.bottomRight() + QPoint(frame.right(), frame.bottom());
+        xinput::moveTo(corner);
+        xinput::press();
+        xinput::moveTo(corner + QPoint(30, 20));
+        xinput::moveTo(corner + QPoint(60, 40));
+        QTest::qWait(200);
+        QCOMPARE(m_reads->reads, 0);
+        xinput::release();
+        QTRY_COMPARE(m_reads->reads, 1);
+        const QRect after = x11::clientRectOnRoot(dcform);
+        QVERIFY(after.width() > before.width());
+        QVERIFY(after.height() > before.height());
+        QString why;
+        QVERIFY2(showsPatternAt(after, 0, &why), qPrintable(why));
+        // Hovering in the enlarged part reads real pixels.
+        const QPoint far(after.width() - 2, after.height() - 2);
+        xinput::moveTo(after.topLeft() + far);
+        QTRY_COMPARE(dcform->caption(), readout(patternAt(after.x() + far.x(), after.y() + far.y(), 0)));
+    }
+
+    void theProgramsOwnMovesTakeNoSnapshot()
+    {
+        dcform->moveFrame(QPoint(dcform->outerLeft() + 40, dcform->outerTop() + 30));
+        dock(*dcform, *MainForm);
+        QTest::qWait(400);
+        QCOMPARE(m_reads->reads, 0);
+    }
+
+    void refreshWhileHiddenTakesTheSnapshotWhereTheWindowWas()
+    {
+        const QRect before = x11::clientRectOnRoot(dcform);
+        MainForm->hsc1Click(MainForm->hsc1);
+        QTRY_VERIFY(!dcform->isOnScreen());
+        m_pattern->setVariant(1);
+        MainForm->update_butClick(MainForm->update_but);
+        QVERIFY(dcform->isOnScreen());
+        QTRY_VERIFY(dcform->isActiveWindow());
+        QCOMPARE(x11::clientRectOnRoot(dcform), before);
+        QString why;
+        QVERIFY2(showsPatternAt(before, 1, &why), qPrintable(why));
+        // The menu can hide the window again although it came back by itself.
+        MainForm->hsc1Click(MainForm->hsc1);
+        QTRY_VERIFY(!dcform->isOnScreen());
+    }
+
+    void readsWhatLiesBeneathOnASecondMonitor()
+    {
+        if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+            QSKIP("one scale is enough for the monitor layout");
+        // Two monitors side by side on the one screen.
+        const QRect screen = x11::primaryMonitorRect();
+        const int half = screen.width() / 2;
+        QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("tintlet-left"),
+                                                     QStringLiteral("%1/100x%2/100+0+0").arg(half).arg(screen.height()),
+                                                     QStringLiteral("none")});
+        QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("tintlet-right"),
+                                                     QStringLiteral("%1/100x%2/100+%1+0").arg(half).arg(screen.height()),
+                                                     QStringLiteral("none")});
+        QTRY_VERIFY(QGuiApplication::screens().size() >= 2);
+        dcform->moveFrame(QPoint(half + 100, 300));
+        dcform->discardSnapshot();
+        dcform->TakeSnapshot();
+        const QRect client = x11::clientRectOnRoot(dcform);
+        QVERIFY(client.left() > half);
+        QString why;
+        QVERIFY2(showsPatternAt(client, 0, &why), qPrintable(why));
+        QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("tintlet-left")});
+        QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("tintlet-right")});
+    }
+
+private:
+    std::unique_ptr<PatternWindow> m_pattern;
+    std::unique_ptr<AppFixture> m_app;
+    CountingReader* m_reads = nullptr;
+};
+
+QTEST_MAIN(CaptureWindowTest)
+#include "CaptureWindowTest.moc"
