@@ -132,8 +132,12 @@ class Tintlet:
     def __init__(self, *args, env=None, cwd=None):
         full_env = dict(os.environ)
         full_env.update(env or {})
+        # The program's own output goes to TINTLET_LOG when a developer
+        # wants to see it.
+        log = os.environ.get("TINTLET_LOG")
+        self._log = open(log, "ab") if log else subprocess.DEVNULL
         self.process = subprocess.Popen([TINTLET, *args], env=full_env, cwd=cwd,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        stdout=self._log, stderr=self._log)
         self.main = wait_for(lambda: self._find("main"), what="the main window")
         self.capture = wait_for(lambda: self._find("capture"), what="the capture window")
         # The program is ready once the capture window has taken its first
@@ -170,6 +174,8 @@ class Tintlet:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        if self._log is not subprocess.DEVNULL:
+            self._log.close()
 
     def running(self):
         return self.process.poll() is None
