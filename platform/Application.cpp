@@ -72,7 +72,7 @@ void Application::mainFormStateChanged(Qt::WindowStates state)
         }
     } else {
         for (Form* form : taken)
-            form->show();
+            form->showNative(false);
         taken.clear();
     }
 }

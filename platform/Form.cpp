@@ -91,7 +91,7 @@ void Form::setModalResult(int result)
         m_modalLoop->quit();
 }
 
-void Form::showNative()
+void Form::showNative(bool activating)
 {
     const bool wasHidden = !isVisible();
     if (wasHidden) {
@@ -103,7 +103,8 @@ void Form::showNative()
     }
     show();
     raise();
-    activate();
+    if (activating)
+        activate();
     if (wasHidden)
         waitUntilPlaced();
 }

@@ -35,7 +35,9 @@ public:
     void setModalResult(int result);
     bool isModal() const { return m_modalLoop != nullptr; }
 
-    void showNative();
+    // Puts the window on the screen at its place and, unless told not to,
+    // makes it the active window.
+    void showNative(bool activating = true);
     // Makes this the active window.
     void activate();
     void hideNative();

@@ -231,6 +231,17 @@ private slots:
         QTRY_COMPARE(MainForm->l2->fontColour(), colour::clNavy);
     }
 
+    void minimisingTakesTheOtherWindowsAlong()
+    {
+        MainForm->showMinimized();
+        QTRY_VERIFY(!dcform->isOnScreen());
+        MainForm->showNormal();
+        MainForm->activate();
+        QTRY_VERIFY(dcform->isOnScreen());
+        QTRY_VERIFY(MainForm->isActiveWindow());
+        QCOMPARE(QPoint(dcform->outerLeft(), dcform->outerTop()), QPoint(MainForm->outerLeft() + MainForm->outerWidth(), 107));
+    }
+
 private:
     std::unique_ptr<AppFixture> m_app;
 };
