@@ -47,8 +47,10 @@ QString applicationTitleFor(const QString& executablePath)
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     if (dot >= 0)
         name.truncate(dot);
-    if (name.size() > 1)
-        name = name.left(1) + name.mid(1).toLower();
+    // The executable's name is lower case as Unix names are; the title
+    // starts with a capital like every window title.
+    if (!name.isEmpty())
+        name = name.left(1).toUpper() + name.mid(1).toLower();
     return name;
 }
 
