@@ -162,7 +162,7 @@ private slots:
         QFETCH(bool, hiddenByWindowMenu);
         if (hiddenByWindowMenu) {
             MainForm->hsc1->trigger();
-            QVERIFY(!dcform->isOnScreen());
+            QTRY_VERIFY(!dcform->isOnScreen());
         }
         // The same image data, not merely equal pixels: nothing redrew it.
         const qint64 pictureKey = dcform->img1->picture().cacheKey();
