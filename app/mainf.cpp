@@ -20,10 +20,14 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+
+#include <initializer_list>
+#include <vector>
 
 using namespace platform;
 
@@ -97,6 +101,38 @@ Edit* readout(QWidget* parent, Panel** panel, QRect panelGeometry, const QString
     e->setContentsMargins(0, 0, 0, 0);
     *panel = p;
     return e;
+}
+
+// Takes windows off the screen for as long as it lives, in the order given,
+// and puts every one of them back when it ends, also when the screen read
+// in between fails: a program whose windows all stayed hidden could not be
+// reached any more. Each comes back whatever its state before, so a capture
+// window that the window menu had hidden is shown too.
+class WindowsOffScreen {
+public:
+    explicit WindowsOffScreen(std::initializer_list<Form*> windows)
+        : m_windows(windows)
+    {
+        for (Form* window : m_windows)
+            window->hideNative();
+    }
+    ~WindowsOffScreen()
+    {
+        for (Form* window : m_windows)
+            window->showNative();
+    }
+    WindowsOffScreen(const WindowsOffScreen&) = delete;
+    WindowsOffScreen& operator=(const WindowsOffScreen&) = delete;
+
+private:
+    std::vector<Form*> m_windows;
+};
+
+// Writes `picture` at its own depth; the file is replaced whole or not at
+// all (see writePictureFile).
+void savePicture(const QString& path, const QImage& picture)
+{
+    capture::writePictureFile(path, capture::BmpEncoder(picture).encode());
 }
 
 } // namespace
@@ -283,11 +319,14 @@ void TMainForm::createSaveDialog()
 
 std::optional<QString> TMainForm::runSaveDialog()
 {
+    // Every run offers the last confirmed file again, in its folder, even
+    // when a cancelled run in between left another name or folder behind.
+    if (!m_savePath.isEmpty())
+        SaveDlg1->selectFile(m_savePath);
     if (SaveDlg1->exec() != QDialog::Accepted || SaveDlg1->selectedFiles().isEmpty())
         return std::nullopt;
-    const QString path = SaveDlg1->selectedFiles().constFirst();
-    SaveDlg1->selectFile(path);
-    return path;
+    m_savePath = QFileInfo(SaveDlg1->selectedFiles().constFirst()).absoluteFilePath();
+    return m_savePath;
 }
 
 void TMainForm::setScreenReader(std::unique_ptr<ScreenReader> reader)
@@ -453,24 +492,22 @@ void TMainForm::save_butClick(QObject*)
     const QImage& picture = dcform->img1->picture();
     if (picture.isNull())
         return;
-    capture::writePictureFile(*path, capture::BmpEncoder(picture).encode());
+    savePicture(*path, picture);
 }
 
 void TMainForm::full_butClick(QObject*)
 {
-    // The screen is read with every window of the program out of the way;
-    // the picture is a local value, released however this ends.
-    hideNative();
-    dcform->hideNative();
-    waitForScreen(kSettleMs);
-    const QImage screen = m_screen->read(m_screen->primaryDisplay());
-    showNative();
-    dcform->showNative();
-
+    // The picture is a local value, released however this handler ends.
+    QImage screen;
+    {
+        const WindowsOffScreen away({this, dcform});
+        waitForScreen(kSettleMs);
+        screen = m_screen->read(m_screen->primaryDisplay());
+    }
     const std::optional<QString> path = runSaveDialog();
     if (!path)
         return;
-    capture::writePictureFile(*path, capture::BmpEncoder(screen).encode());
+    savePicture(*path, screen);
 }
 
 void TMainForm::about_butClick(QObject*)

@@ -143,4 +143,7 @@ private:
     std::unique_ptr<colour::ReadoutSink> m_foregroundReadouts;
     std::unique_ptr<colour::ReadoutSink> m_backgroundReadouts;
     std::unique_ptr<platform::ScreenReader> m_screen;
+    // The full path of the file last confirmed in the save dialog; empty
+    // until the first confirmed run.
+    QString m_savePath;
 };

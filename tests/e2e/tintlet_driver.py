@@ -126,6 +126,19 @@ def paint_root(colour):
     run("xsetroot", "-solid", colour)
 
 
+def window_pid(wid):
+    out = run("xprop", "-id", str(wid), "_NET_WM_PID", check=False)
+    if "=" not in out:
+        return None
+    return int(out.split("=", 1)[1])
+
+
+def clear_clipboard():
+    # xclip stays behind to serve the (now empty) clipboard.
+    subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+
+
 class Tintlet:
     """One run of the program; use as a context manager."""
 
@@ -211,12 +224,49 @@ class Tintlet:
         xdotool("type", "--delay", "30", text)
         time.sleep(0.1)
 
+    def copy_text(self, select_all=True, what="the copied text"):
+        """What ctrl+c copies from the focused control, after ctrl+a selected
+        all of it when `select_all`."""
+        clear_clipboard()
+        if select_all:
+            self.key("ctrl+a")
+        self.key("ctrl+c")
+        return wait_for(clipboard, timeout=3, what=what)
+
     def read_readout(self, name):
         """The text of a readout, copied as a user would copy it."""
-        # xclip stays behind to serve the (now empty) clipboard.
-        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         self.click(name)
-        self.key("ctrl+a")
-        self.key("ctrl+c")
-        return wait_for(clipboard, timeout=3, what=f"the text of {name}")
+        return self.copy_text(what=f"the text of {name}")
+
+    # Dialogs and message boxes.
+    def wait_for_window(self, *known, what="a new window"):
+        """The program's active window once it is neither the main window,
+        nor the capture window, nor one of `known`: a dialog or a message
+        box that has just opened."""
+        def new_active():
+            wid = active_window()
+            if wid in (None, self.main, self.capture, *known) or not is_viewable(wid):
+                return None
+            return wid if window_pid(wid) == self.process.pid else None
+        return wait_for(new_active, what=what)
+
+    def wait_until_closed(self, wid, what="the window to close"):
+        wait_for(lambda: not is_viewable(wid), what=what)
+
+    def open_save_dialog(self, button):
+        """Clicks `button` and returns the save dialog that it opens, which
+        has the keyboard in its file-name box."""
+        self.click(button)
+        dialog = self.wait_for_window(what=f"the save dialog of {button}")
+        # The dialog gives its file-name box the focus only after the window
+        # manager has made it active.
+        time.sleep(0.2)
+        return dialog
+
+    def hide_capture_window_with_menu(self):
+        """Chooses the window menu's first item, which hides the capture
+        window."""
+        self.click("sh_but")
+        self.key("Down")
+        self.key("Return")
+        wait_for(lambda: not is_viewable(self.capture), what="the capture window to hide")
