@@ -119,7 +119,9 @@ void GlyphButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QPalette& pal = palette();
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    // QRect's right and bottom are the last pixel row and column inside,
+    // so the frame runs along the button's outermost pixels.
+    const QRect r = rect();
     const bool sunken = m_down;
     if (sunken || m_hover) {
         const QColor topLeft = pal.color(sunken ? QPalette::Dark : QPalette::Light);
