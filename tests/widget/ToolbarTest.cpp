@@ -1,6 +1,7 @@
-// The window menu of the main window's toolbar, chosen with real X input:
-// the text of its first item, the capture window it hides and shows, and
-// the information box of "Hide main window".
+// The main window's toolbar with real X input: the captions its buttons
+// put in the title, in the order they come; the window menu with the text
+// of its first item, the capture window it hides and shows, and the
+// information box of "Hide main window".
 
 #include "AppFixture.h"
 #include "XInput.h"
@@ -23,7 +24,7 @@
 
 using namespace platform;
 
-class WindowMenuTest : public QObject {
+class ToolbarTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -38,6 +39,24 @@ private slots:
         if (x11::anyMouseButtonDown())
             xinput::release();
         m_app.reset();
+    }
+
+    void movingAlongTheToolbarLeavesEachButtonBeforeEnteringTheNext()
+    {
+        QStringList titles;
+        connect(MainForm, &QWidget::windowTitleChanged, this, [&](const QString& t) { titles << t; });
+        GlyphButton* buttons[] = {MainForm->save_but, MainForm->sh_but, MainForm->full_but, MainForm->update_but,
+                                  MainForm->about_but};
+        for (GlyphButton* b : buttons)
+            xinput::moveTo(b, {20, 12});
+        xinput::moveTo(MainForm, {70, 80});
+        const QString tintlet = QStringLiteral("Tintlet");
+        QTRY_COMPARE(titles, (QStringList{QStringLiteral("Save picture"), tintlet, QStringLiteral("Show/Hide forms"), tintlet,
+                                          QStringLiteral("Full screen capture and save to a file"), tintlet,
+                                          QStringLiteral("Update screen capture form"), tintlet,
+                                          QStringLiteral("About..."), tintlet}));
+        for (GlyphButton* b : buttons)
+            QVERIFY(b->toolTip().isEmpty());
     }
 
     void firstItemHidesAndShowsTheCaptureWindowAndSaysWhichItWillDo()
@@ -168,5 +187,5 @@ private:
     std::unique_ptr<AppFixture> m_app;
 };
 
-QTEST_MAIN(WindowMenuTest)
-#include "WindowMenuTest.moc"
+QTEST_MAIN(ToolbarTest)
+#include "ToolbarTest.moc"
