@@ -77,6 +77,9 @@ class AboutWindow(unittest.TestCase):
 
             self.click_ok(app, about)
             self.wait_closed(app, about)
+            # The pointer left the About button by the About window, so the
+            # button's hover caption stays until a button is entered and left.
+            self.assertEqual(title(app.main), "About...")
 
             about = self.open_about(app)
             app.click_at(*close_box(about))

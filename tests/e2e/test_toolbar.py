@@ -102,6 +102,8 @@ class WindowMenu(unittest.TestCase):
             app.choose_from_window_menu(HIDE_CAPTURE)
             wait_for(lambda: not is_viewable(app.capture), what="the capture window to hide")
             self.assertTrue(is_viewable(app.main))
+            # The item lay below the button, so sh_but's caption stays.
+            self.assertEqual(title(app.main), "Show/Hide forms")
 
             # The main window moves while the capture window is away; the
             # grid under the new place differs from the old one.
