@@ -66,7 +66,7 @@ void waitForScreen(int ms)
 void showInformation(const QString& text)
 {
     ScreenCentredBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+                         QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
