@@ -16,6 +16,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <utility>
+
 using namespace platform;
 
 TAboutForm* AboutForm = nullptr;
@@ -128,7 +130,9 @@ void TAboutForm::createControls()
     Label2 = aboutLabel(this, QStringLiteral("E-Mail:"), {16, 192}, menu);
     www_l = link(this, makerWebAddress(), {56, 168}, menu);
 
-    RxSpeedButton1 = new GlyphButton(this, QIcon(QStringLiteral(":/about/art/ok.svg")), {18, 18}, QStringLiteral("OK"));
+    QIcon okGlyph(QStringLiteral(":/about/art/ok.svg"));
+    okGlyph.addFile(QStringLiteral(":/about/art/ok-disabled.svg"), {18, 18}, QIcon::Disabled);
+    RxSpeedButton1 = new GlyphButton(this, okGlyph, {18, 18}, QStringLiteral("OK"));
     RxSpeedButton1->setGeometry(224, 184, 73, 25);
 
     email_l = link(this, makerEmailAddress(), {56, 192}, silver);
@@ -161,6 +165,21 @@ void TAboutForm::createControls()
     Memo1->moveCursor(QTextCursor::Start);
     // The memo is the only control that takes the focus.
     Memo1->setFocus();
+
+    nameControls();
+}
+
+void TAboutForm::nameControls()
+{
+    // Object names follow the control names, so tests and accessibility
+    // tools can find each control.
+    const std::pair<QObject*, const char*> names[] = {
+        {Image1, "Image1"}, {Label1, "Label1"}, {Label2, "Label2"}, {www_l, "www_l"},
+        {RxSpeedButton1, "RxSpeedButton1"}, {email_l, "email_l"}, {Label3, "Label3"}, {Label4, "Label4"},
+        {Label5, "Label5"}, {Label6, "Label6"}, {Memo1, "Memo1"},
+    };
+    for (auto [object, name] : names)
+        object->setObjectName(QLatin1String(name));
 }
 
 void TAboutForm::bindEvents()

@@ -51,5 +51,6 @@ public:
 
 private:
     void createControls();
+    void nameControls();
     void bindEvents();
 };

@@ -398,8 +398,12 @@ void TMainForm::bindEvents()
     full_but->onClick = [this] { full_butClick(full_but); };
     update_but->onClick = [this] { update_butClick(update_but); };
     about_but->onClick = [this] { about_butClick(about_but); };
-    connect(hsc1, &QAction::triggered, this, [this] { runHandler([this] { hsc1Click(hsc1); }); });
-    connect(hmc1, &QAction::triggered, this, [this] { runHandler([this] { hmc1Click(hmc1); }); });
+    // A chosen menu item is carried out after the menu has closed and its
+    // button has been released, not inside the menu's own loop: the
+    // information box or a hidden window then never meets a button still
+    // drawn pressed.
+    connect(hsc1, &QAction::triggered, this, [this] { runHandler([this] { hsc1Click(hsc1); }); }, Qt::QueuedConnection);
+    connect(hmc1, &QAction::triggered, this, [this] { runHandler([this] { hmc1Click(hmc1); }); }, Qt::QueuedConnection);
 }
 
 void TMainForm::formCreate()

@@ -56,6 +56,9 @@ void GlyphButton::mousePressEvent(QMouseEvent* event)
     if (!m_menu)
         return;
 
+    // Only the press that closes the menu on this button is kept back; a
+    // press elsewhere goes wherever the platform sends it.
+    m_menu->setAttribute(Qt::WA_NoMouseReplay, false);
     m_menu->installEventFilter(this);
     m_menu->exec(mapToGlobal(QPoint(-1, height())));
     m_menu->removeEventFilter(this);
@@ -82,9 +85,10 @@ void GlyphButton::releaseAndRecheck(bool inside, bool click)
 
 bool GlyphButton::eventFilter(QObject* watched, QEvent* event)
 {
-    // A press on this button while its menu is open closes the menu; Qt
-    // would then hand the press on to the button, which would open the menu
-    // again. Marking the menu keeps the press from being passed on.
+    // A press on this button while its menu is open closes the menu. Where
+    // the platform hands such a press on to the window beneath (X11 does
+    // not), the button would open the menu again; marking the menu keeps
+    // the press from being passed on.
     if (watched == m_menu && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (rect().contains(mapFromGlobal(press->globalPosition().toPoint())))
@@ -95,7 +99,7 @@ bool GlyphButton::eventFilter(QObject* watched, QEvent* event)
 
 QPixmap GlyphButton::glyphPixmap(bool coloured) const
 {
-    QPixmap pixmap = m_glyph.pixmap(m_glyphSize, devicePixelRatioF());
+    QPixmap pixmap = m_glyph.pixmap(m_glyphSize, devicePixelRatioF(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
     if (coloured || pixmap.isNull())
         return pixmap;
     QImage grey = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -115,7 +119,9 @@ void GlyphButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QPalette& pal = palette();
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    // QRect's right and bottom are the last pixel row and column inside,
+    // so the frame runs along the button's outermost pixels.
+    const QRect r = rect();
     const bool sunken = m_down;
     if (sunken || m_hover) {
         const QColor topLeft = pal.color(sunken ? QPalette::Dark : QPalette::Light);

@@ -9,7 +9,8 @@ class QMenu;
 
 namespace platform {
 
-// A flat toolbar button with a glyph and, optionally, a caption.
+// A flat toolbar button with a glyph and, optionally, a caption. A disabled
+// button draws the glyph's disabled form.
 //
 // Hover: onMouseEnter runs when the pointer comes onto the button, only
 // while the button is enabled and a window of the program is active;

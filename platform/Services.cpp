@@ -6,12 +6,40 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
 #include <QThread>
 #include <QUrl>
 
 namespace platform {
 namespace {
 int g_beeps = 0;
+
+// The platform's message boxes come up in the middle of the screen, not
+// over the window that asked for them; the window stays their owner, so
+// they stay above it.
+class ScreenCentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (event->spontaneous())
+            return;
+        // The box is not framed yet; the manager says how wide its frame
+        // will be, and the client area goes where the centred frame leaves
+        // it.
+        const QMargins device = x11::requestFrameExtents(this).value_or(QMargins());
+        const qreal ratio = devicePixelRatioF();
+        const QMargins frame(qRound(device.left() / ratio), qRound(device.top() / ratio),
+                             qRound(device.right() / ratio), qRound(device.bottom() / ratio));
+        QRect outer = geometry().marginsAdded(frame);
+        outer.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
+        move(outer.topLeft() + QPoint(frame.left(), frame.top()));
+    }
+};
 } // namespace
 
 void beep()
@@ -37,8 +65,8 @@ void waitForScreen(int ms)
 
 void showInformation(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    ScreenCentredBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
+                         QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();

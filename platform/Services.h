@@ -14,7 +14,8 @@ int beepCount();
 void waitForScreen(int ms);
 
 // The platform's information box: caption "Information", the information
-// icon, the text and one "OK" button that both confirms and cancels; modal.
+// icon, the text and one "OK" button that both confirms and cancels;
+// centred on the screen; modal.
 void showInformation(const QString& text);
 
 // Hands an address (a web page, a "mailto:" address) to the desktop, which

@@ -9,6 +9,7 @@ reads the screen.
 import io
 import os
 import subprocess
+import tempfile
 import time
 
 from PIL import Image
@@ -138,6 +139,141 @@ def clear_clipboard():
     subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
 
+def paint_root_pattern(foreground="#3b6e8f", background="#e8c872", cell=16):
+    """A grid on the root window, so that pictures of the screen differ
+    from place to place."""
+    run("xsetroot", "-mod", str(cell), str(cell), "-fg", foreground, "-bg", background)
+
+
+def viewable_popups(pid):
+    """The client rects of a program's viewable override-redirect windows:
+    its open menus."""
+    popups = []
+    out = run("xdotool", "search", "--all", "--pid", str(pid), check=False)
+    for line in out.split():
+        info = run("xwininfo", "-id", line, check=False)
+        if "IsViewable" in info and "Override Redirect State: yes" in info:
+            popups.append(client_rect(int(line)))
+    return popups
+
+
+def windows_named(name):
+    """Viewable windows whose title is exactly `name`."""
+    out = run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$", check=False)
+    return [int(w) for w in out.split() if is_viewable(int(w))]
+
+
+def close_box(wid):
+    """Where the window manager draws the close box: the right end of the
+    title bar (openbox's default layout puts it last)."""
+    x, y, w, _ = frame_rect(wid)
+    _, _, top, _ = frame_extents(wid)
+    return (x + w - 10, y + top // 2)
+
+
+def drag(start, end, steps=8):
+    """Presses the left button at `start`, moves to `end` in steps, and lets
+    go there, as a hand does."""
+    xdotool("mousemove", *start)
+    time.sleep(0.05)
+    xdotool("mousedown", 1)
+    time.sleep(0.1)
+    for i in range(1, steps + 1):
+        xdotool("mousemove", start[0] + (end[0] - start[0]) * i // steps,
+                start[1] + (end[1] - start[1]) * i // steps)
+        time.sleep(0.02)
+    time.sleep(0.1)
+    xdotool("mouseup", 1)
+    time.sleep(0.2)
+
+
+def drag_window(wid, dx, dy):
+    """Moves a window by its title bar, as the user does."""
+    x, y, w, _ = frame_rect(wid)
+    _, _, top, _ = frame_extents(wid)
+    grip = (x + w // 3, y + top // 2)
+    drag(grip, (grip[0] + dx, grip[1] + dy))
+
+
+class TitleSpy:
+    """Records every change of a window's title, in order; use as a context
+    manager. xprop reads the title when it gets to the change, so two
+    changes in quick succession show as two entries of the later title."""
+
+    def __init__(self, wid):
+        self._log = tempfile.NamedTemporaryFile(mode="w+", prefix="titles.", suffix=".log")
+        # stdbuf makes xprop write each change as it comes.
+        self._process = subprocess.Popen(["stdbuf", "-oL", "xprop", "-spy", "-id", str(wid), "_NET_WM_NAME"],
+                                         stdout=self._log, stderr=subprocess.DEVNULL)
+        wait_for(lambda: self.titles(), what="the title spy")
+
+    def titles(self):
+        self._log.seek(0)
+        found = []
+        for line in self._log.read().splitlines():
+            if "=" in line:
+                found.append(line.split("=", 1)[1].strip().strip('"'))
+        return found
+
+    def since(self, count):
+        return self.titles()[count:]
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self._process.terminate()
+        self._process.wait()
+        self._log.close()
+
+
+class OtherProgram:
+    """Another program's window, active while this lives: a small xmessage
+    far from the program under test."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["xmessage", "-geometry", "+900+700", "-title", "OtherProgram",
+                                         "Another program"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = int(wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
+                                               "--name", "OtherProgram", check=False).split()[:1],
+                                   what="the other program")[0])
+        xdotool("windowactivate", "--sync", self.window)
+        wait_for(lambda: active_window() == self.window, what="the other program to be active")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait()
+
+
+class DesktopRecorder:
+    """Stands in for the desktop's opener: an xdg-open first on PATH that
+    writes each request's arguments, one request a line, to a file."""
+
+    def __init__(self):
+        self._dir = tempfile.TemporaryDirectory(prefix="desktop.")
+        script = os.path.join(self._dir.name, "xdg-open")
+        # The log lies next to the script, which finds it through $0.
+        self.log = script + ".log"
+        with open(script, "w") as f:
+            f.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$0.log\"\n")
+        os.chmod(script, 0o755)
+        self.env = {"PATH": self._dir.name + os.pathsep + os.environ.get("PATH", "")}
+
+    def requests(self):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log) as f:
+            return f.read().splitlines()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self._dir.cleanup()
+
 
 class Tintlet:
     """One run of the program; use as a context manager."""
@@ -232,6 +368,30 @@ class Tintlet:
             self.key("ctrl+a")
         self.key("ctrl+c")
         return wait_for(clipboard, timeout=3, what=what)
+
+    # The toolbar's window menu.
+    def open_window_menu(self):
+        """Presses on sh_but, which opens the menu at once, and lets go;
+        returns the menu's client rect."""
+        self.move(*self.control_center("sh_but"))
+        xdotool("mousedown", 1)
+        menu = wait_for(lambda: viewable_popups(self.process.pid), what="the window menu")[0]
+        xdotool("mouseup", 1)
+        time.sleep(0.1)
+        return menu
+
+    def choose_from_window_menu(self, index):
+        """Chooses item `index` (0 "Hide/Show screen capture window", 1 "Hide
+        main window") with the mouse."""
+        x, y, w, h = self.open_window_menu()
+        self.click_at(x + w // 2, y + h * (2 * index + 1) // 4)
+        wait_for(lambda: not viewable_popups(self.process.pid), what="the window menu to close")
+        time.sleep(0.3)
+
+    def capture_picture(self):
+        """What the capture window's client area shows."""
+        x, y, w, h = client_rect(self.capture)
+        return screenshot().crop((x, y, x + w, y + h))
 
     def read_readout(self, name):
         """The text of a readout, copied as a user would copy it."""

@@ -62,6 +62,28 @@ void click(QWidget* widget, QPoint at, int button)
     xdotool({QStringLiteral("click"), QString::number(button)});
 }
 
+OtherProgram::OtherProgram()
+    : m_process(std::make_unique<QProcess>())
+{
+    m_process->start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"), QStringLiteral("+900+700"),
+                                                  QStringLiteral("-title"), QStringLiteral("OtherProgram"),
+                                                  QStringLiteral("Another program")});
+    if (!m_process->waitForStarted(5000))
+        throw std::runtime_error("xmessage did not start");
+    // Waits for the window, then asks the window manager to activate it
+    // and waits until it is active.
+    xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--pid"),
+             QString::number(m_process->processId()), QStringLiteral("--name"), QStringLiteral("OtherProgram"),
+             QStringLiteral("windowactivate"), QStringLiteral("--sync")});
+}
+
+OtherProgram::~OtherProgram()
+{
+    m_process->kill();
+    m_process->waitForFinished(5000);
+    settle();
+}
+
 void key(const QString& keys)
 {
     xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});

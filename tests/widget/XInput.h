@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QProcess;
 class QWidget;
 
 // Real input for in-process widget tests: xdotool sends X events through the
@@ -30,5 +33,16 @@ void settle(int ms = 50);
 
 // Where `widget`'s point `at` is on the screen, in device pixels.
 QPoint screenPoint(QWidget* widget, QPoint at);
+
+// Another program's window, made the active window while this lives: a
+// small xmessage far from the windows under test.
+class OtherProgram {
+public:
+    OtherProgram();
+    ~OtherProgram();
+
+private:
+    std::unique_ptr<QProcess> m_process;
+};
 
 } // namespace xinput
