@@ -1,6 +1,7 @@
 #include "GlyphButton.h"
 
 #include "ErrorReport.h"
+#include "Frames.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -123,16 +124,9 @@ void GlyphButton::paintEvent(QPaintEvent*)
     // so the frame runs along the button's outermost pixels.
     const QRect r = rect();
     const bool sunken = m_down;
-    if (sunken || m_hover) {
-        const QColor topLeft = pal.color(sunken ? QPalette::Dark : QPalette::Light);
-        const QColor bottomRight = pal.color(sunken ? QPalette::Light : QPalette::Dark);
-        p.setPen(topLeft);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(bottomRight);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-    }
+    if (sunken || m_hover)
+        drawFrame(p, r, pal.color(sunken ? QPalette::Dark : QPalette::Light),
+                  pal.color(sunken ? QPalette::Light : QPalette::Dark));
 
     const QPixmap glyph = glyphPixmap(m_hover || sunken);
     const int shift = sunken ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include "Frames.h"
+
 #include <QPainter>
 
 namespace platform {
@@ -13,20 +15,6 @@ colour::ColourRef fromQColor(const QColor& c)
 {
     return colour::packColour(c.red(), c.green(), c.blue());
 }
-
-namespace {
-
-void drawFrame(QPainter& p, QRect r, const QColor& topLeft, const QColor& bottomRight)
-{
-    p.setPen(topLeft);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(bottomRight);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-}
-
-} // namespace
 
 Panel::Panel(QWidget* parent)
     : QWidget(parent), m_colour(fromQColor(parent ? parent->palette().color(QPalette::Window) : QColor(Qt::lightGray)))
@@ -48,8 +36,8 @@ void Panel::paintEvent(QPaintEvent*)
     p.fillRect(rect(), toQColor(m_colour));
     const QColor light = parentWidget() ? parentWidget()->palette().color(QPalette::Light) : Qt::white;
     const QColor dark = parentWidget() ? parentWidget()->palette().color(QPalette::Dark) : Qt::gray;
-    drawFrame(p, rect().adjusted(0, 0, -1, -1), light, dark);
-    drawFrame(p, rect().adjusted(1, 1, -2, -2), dark, light);
+    drawFrame(p, rect(), light, dark);
+    drawFrame(p, rect().adjusted(1, 1, -1, -1), dark, light);
 }
 
 Bevel::Bevel(QWidget* parent, Style style)
@@ -65,8 +53,8 @@ void Bevel::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
-    const QRect inner = rect().adjusted(1, 1, -2, -2);
+    const QRect outer = rect();
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
     if (m_style == Style::Raised) {
         drawFrame(p, outer, light, dark);
         drawFrame(p, inner, light, dark);

@@ -1,6 +1,7 @@
 #include "Slider.h"
 
 #include "ErrorReport.h"
+#include "Frames.h"
 
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -56,12 +57,7 @@ void Slider::paintEvent(QPaintEvent*)
     const QRect handle = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
 
     const QRect groove(2, height() / 2 - 2, width() - 4, 4);
-    p.setPen(pal.color(QPalette::Dark));
-    p.drawLine(groove.topLeft(), groove.topRight());
-    p.drawLine(groove.topLeft(), groove.bottomLeft());
-    p.setPen(pal.color(QPalette::Light));
-    p.drawLine(groove.bottomLeft(), groove.bottomRight());
-    p.drawLine(groove.topRight(), groove.bottomRight());
+    drawFrame(p, groove, pal.color(QPalette::Dark), pal.color(QPalette::Light));
     p.setPen(pal.color(QPalette::Shadow));
     p.drawLine(groove.left() + 1, groove.top() + 1, groove.right() - 1, groove.top() + 1);
 
@@ -70,12 +66,7 @@ void Slider::paintEvent(QPaintEvent*)
     const int thumbHeight = std::min(height(), 9);
     const QRect thumb(handle.center().x() - thumbWidth / 2, (height() - thumbHeight) / 2, thumbWidth, thumbHeight);
     p.fillRect(thumb, pal.color(QPalette::Button));
-    p.setPen(pal.color(QPalette::Light));
-    p.drawLine(thumb.topLeft(), thumb.topRight());
-    p.drawLine(thumb.topLeft(), thumb.bottomLeft());
-    p.setPen(pal.color(QPalette::Shadow));
-    p.drawLine(thumb.bottomLeft(), thumb.bottomRight());
-    p.drawLine(thumb.topRight(), thumb.bottomRight());
+    drawFrame(p, thumb, pal.color(QPalette::Light), pal.color(QPalette::Shadow));
     p.setPen(pal.color(QPalette::Dark));
     p.drawLine(thumb.left() + 1, thumb.bottom() - 1, thumb.right() - 1, thumb.bottom() - 1);
     p.drawLine(thumb.right() - 1, thumb.top() + 1, thumb.right() - 1, thumb.bottom() - 1);
