@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -137,47 +138,42 @@ void savePicture(const QString& path, const QImage& picture)
 
 } // namespace
 
-// The foreground's sample is the sample text's colour; the first change
-// also makes the label paint its own background from then on.
-class TMainForm::ForegroundReadouts final : public colour::ReadoutSink {
+namespace {
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The readouts of one colour: its three numeric fields, its hex and integer
+// boxes, and the sample, whose colour the two colours show differently.
+class ColourReadouts final : public colour::ReadoutSink {
 public:
-    explicit ForegroundReadouts(TMainForm& f) : m_f(f) {}
-    void writeColour(colour::ColourRef packed) override
+    ColourReadouts(std::array<FlatEdit*, 3> channels, Edit* hex, Edit* integer,
+                   std::function<void(colour::ColourRef)> writeSample, std::function<colour::ColourRef()> readSample)
+        : m_channels(channels), m_hex(hex), m_integer(integer), m_writeSample(std::move(writeSample)),
+          m_readSample(std::move(readSample))
     {
-        m_f.color_label->setFontColour(packed);
-        m_f.color_label->makeOpaque();
     }
-    colour::ColourRef readColour() const override { return m_f.color_label->fontColour(); }
+
+    void writeColour(colour::ColourRef packed) override { m_writeSample(packed); }
+    colour::ColourRef readColour() const override { return m_readSample(); }
     void writeChannelText(colour::Channel channel, std::string_view text) override
     {
-        FlatEdit* fields[] = {m_f.r_l_f, m_f.g_l_f, m_f.b_l_f};
-        fields[int(channel)]->setTextIfChanged(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        m_channels[std::size_t(channel)]->setTextIfChanged(fromView(text));
     }
-    void writeHexText(std::string_view text) override { m_f.f_hex->setTextIfChanged(QString::fromUtf8(text.data(), qsizetype(text.size()))); }
-    void writeIntegerText(std::string_view text) override { m_f.f_int->setTextIfChanged(QString::fromUtf8(text.data(), qsizetype(text.size()))); }
+    void writeHexText(std::string_view text) override { m_hex->setTextIfChanged(fromView(text)); }
+    void writeIntegerText(std::string_view text) override { m_integer->setTextIfChanged(fromView(text)); }
 
 private:
-    TMainForm& m_f;
+    std::array<FlatEdit*, 3> m_channels;
+    Edit* m_hex;
+    Edit* m_integer;
+    std::function<void(colour::ColourRef)> m_writeSample;
+    std::function<colour::ColourRef()> m_readSample;
 };
 
-// The background's sample is the panel's colour, which the sample label
-// takes too.
-class TMainForm::BackgroundReadouts final : public colour::ReadoutSink {
-public:
-    explicit BackgroundReadouts(TMainForm& f) : m_f(f) {}
-    void writeColour(colour::ColourRef packed) override { m_f.color_panel->setColour(packed); }
-    colour::ColourRef readColour() const override { return m_f.color_panel->colour(); }
-    void writeChannelText(colour::Channel channel, std::string_view text) override
-    {
-        FlatEdit* fields[] = {m_f.r_l_b, m_f.g_l_b, m_f.b_l_b};
-        fields[int(channel)]->setTextIfChanged(QString::fromUtf8(text.data(), qsizetype(text.size())));
-    }
-    void writeHexText(std::string_view text) override { m_f.b_hex->setTextIfChanged(QString::fromUtf8(text.data(), qsizetype(text.size()))); }
-    void writeIntegerText(std::string_view text) override { m_f.b_int->setTextIfChanged(QString::fromUtf8(text.data(), qsizetype(text.size()))); }
-
-private:
-    TMainForm& m_f;
-};
+} // namespace
 
 TMainForm::TMainForm()
     : Form(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -196,8 +192,19 @@ TMainForm::TMainForm()
     createMenu();
     createSaveDialog();
     setTabOrder();
-    m_foregroundReadouts = std::make_unique<ForegroundReadouts>(*this);
-    m_backgroundReadouts = std::make_unique<BackgroundReadouts>(*this);
+    // The foreground's sample is the sample text's colour; its first change
+    // also makes the label paint its own background from then on. The
+    // background's sample is the panel's colour, which the label takes too.
+    m_foregroundReadouts = std::make_unique<ColourReadouts>(
+        std::array{r_l_f, g_l_f, b_l_f}, f_hex, f_int,
+        [this](colour::ColourRef c) {
+            color_label->setFontColour(c);
+            color_label->makeOpaque();
+        },
+        [this] { return color_label->fontColour(); });
+    m_backgroundReadouts = std::make_unique<ColourReadouts>(
+        std::array{r_l_b, g_l_b, b_l_b}, b_hex, b_int, [this](colour::ColourRef c) { color_panel->setColour(c); },
+        [this] { return color_panel->colour(); });
     // Handlers are bound last, so the initial values set nothing off.
     bindEvents();
 }

@@ -117,8 +117,6 @@ protected:
     void formShow() override;
 
 private:
-    class ForegroundReadouts;
-    class BackgroundReadouts;
 
     void createControls();
     void nameControls();
