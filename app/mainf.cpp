@@ -277,10 +277,6 @@ void TMainForm::createControls()
     b_int = readout(this, &Panel4, {168, 304, 73, 18}, QStringLiteral("16777215"));
 
     nameControls();
-
-    DrawChannelGradient(1, r_img);
-    DrawChannelGradient(2, g_img);
-    DrawChannelGradient(3, b_img);
 }
 
 void TMainForm::nameControls()
@@ -415,6 +411,9 @@ void TMainForm::bindEvents()
 
 void TMainForm::formCreate()
 {
+    DrawChannelGradient(1, r_img);
+    DrawChannelGradient(2, g_img);
+    DrawChannelGradient(3, b_img);
 }
 
 void TMainForm::formShow()
