@@ -38,8 +38,9 @@ class HoverCaptions(unittest.TestCase):
 
     def test_moving_straight_to_the_next_button_changes_the_title_twice(self):
         # Leaving one button sets "Tintlet" and entering the next sets its
-        # caption, both at once: the spy sees two changes, read as the
-        # second.
+        # caption, one right after the other: the spy sees two changes, and
+        # reads the first as "Tintlet" or, when it gets to it late, already
+        # as the caption.
         with Tintlet() as app, TitleSpy(app.main) as spy:
             app.move(*app.control_center("save_but"))
             wait_for(lambda: spy.titles()[-1] == "Save picture", what="the first caption")
@@ -49,7 +50,10 @@ class HoverCaptions(unittest.TestCase):
                     app.move(*app.control_center(name))
                     wait_for(lambda: len(spy.since(seen)) >= 2, what="two title changes")
                     time.sleep(0.2)
-                    self.assertEqual(spy.since(seen), [caption, caption])
+                    changes = spy.since(seen)
+                    self.assertEqual(len(changes), 2, changes)
+                    self.assertIn(changes[0], ("Tintlet", caption))
+                    self.assertEqual(changes[1], caption)
             app.move(*app.control_center(AWAY))
             wait_for_title(app, "Tintlet")
 
