@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <cstring>
 
@@ -134,6 +135,12 @@ QRect Tdcform::clientRectOnScreen()
 
 void Tdcform::TakeSnapshot()
 {
+    // The wait for the screen lets other events through; none of them may
+    // start a second snapshot inside this one.
+    if (m_takingSnapshot)
+        return;
+    const QScopedValueRollback taking(m_takingSnapshot, true);
+
     const QRect client = clientRectOnScreen();
     m_snapshot = QImage(client.size(), QImage::Format_RGB888);
     m_snapshot.fill(Qt::white);
@@ -173,7 +180,7 @@ void Tdcform::paintEvent(QPaintEvent*)
     m_paintStepQueued = true;
     QMetaObject::invokeMethod(this, [this] {
         m_paintStepQueued = false;
-        if (!img1->isOpaque())
+        if (!img1->isOpaque() && !m_takingSnapshot)
             runHandler([this] { FormPaint(this); });
     }, Qt::QueuedConnection);
 }
@@ -190,7 +197,10 @@ void Tdcform::FormPaint(QObject*)
 
 void Tdcform::exitSizeMove()
 {
-    WMExitSizeMove();
+    // A window manager may report the place of a window being shown again
+    // by the snapshot itself; that is no move of the user's.
+    if (!m_takingSnapshot)
+        WMExitSizeMove();
 }
 
 void Tdcform::WMExitSizeMove()

@@ -78,4 +78,5 @@ private:
     QImage m_snapshot;
     std::unique_ptr<platform::ScreenReader> m_screen;
     bool m_paintStepQueued = false;
+    bool m_takingSnapshot = false;
 };
