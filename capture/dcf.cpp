@@ -119,20 +119,6 @@ void Tdcform::discardSnapshot()
     img1->clearPicture();
 }
 
-QRect Tdcform::clientRectOnScreen()
-{
-    // The X server knows where a shown window really is; a hidden one is
-    // where Qt last saw it.
-    if (isOnScreen()) {
-        const QRect onRoot = x11::clientRectOnRoot(this);
-        if (onRoot.isValid())
-            return onRoot;
-    }
-    const qreal ratio = devicePixelRatioF();
-    const QRect g = geometry();
-    return QRect(qRound(g.x() * ratio), qRound(g.y() * ratio), qRound(g.width() * ratio), qRound(g.height() * ratio));
-}
-
 void Tdcform::TakeSnapshot()
 {
     // The wait for the screen lets other events through; none of them may
@@ -141,20 +127,18 @@ void Tdcform::TakeSnapshot()
         return;
     const QScopedValueRollback taking(m_takingSnapshot, true);
 
-    const QRect client = clientRectOnScreen();
-    m_snapshot = QImage(client.size(), QImage::Format_RGB888);
-    m_snapshot.fill(Qt::white);
-
+    const QRect client = clientRectInScreenPixels();
     hideNative();
     x11::dropInputFocus();
     waitForScreen(kSettleMs);
+    // The reader gives exactly the client area; where it can give nothing
+    // the snapshot is white, as a new bitmap would be.
     const QImage screen = m_screen->read(client);
-    if (!screen.isNull()) {
-        const QImage rgb = screen.convertToFormat(QImage::Format_RGB888);
-        const int rows = std::min(rgb.height(), m_snapshot.height());
-        const int bytes = std::min(rgb.width(), m_snapshot.width()) * 3;
-        for (int y = 0; y < rows; ++y)
-            std::memcpy(m_snapshot.scanLine(y), rgb.constScanLine(y), std::size_t(bytes));
+    if (screen.isNull()) {
+        m_snapshot = QImage(client.size(), QImage::Format_RGB888);
+        m_snapshot.fill(Qt::white);
+    } else {
+        m_snapshot = screen.convertToFormat(QImage::Format_RGB888);
     }
     showNative();
 

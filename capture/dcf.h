@@ -72,7 +72,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QRect clientRectOnScreen();
     void passToPicture(QMouseEvent* event);
 
     QImage m_snapshot;

@@ -21,7 +21,6 @@ namespace {
 // How long a move of a shown window may take the window manager.
 constexpr int kPlaceTimeoutMs = 250;
 
-
 } // namespace
 
 Form::Form(Qt::WindowFlags flags)
@@ -167,6 +166,19 @@ QRect Form::clientRectFor(QPoint framePlace) const
 {
     const QMargins m = frameExtents();
     return QRect(framePlace + QPoint(m.left(), m.top()), size());
+}
+
+QRect Form::clientRectInScreenPixels() const
+{
+    if (isVisible()) {
+        const QRect onRoot = x11::clientRectOnRoot(const_cast<Form*>(this));
+        if (onRoot.isValid())
+            return onRoot;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QRect client = clientRectFor(m_framePlace);
+    return QRect(qRound(client.x() * ratio), qRound(client.y() * ratio), qRound(client.width() * ratio),
+                 qRound(client.height() * ratio));
 }
 
 QPoint Form::framePlace() const

@@ -51,6 +51,9 @@ public:
     void setOuterTop(int top);
     // Moves the window so that its frame's top-left corner is at `place`.
     void moveFrame(QPoint place);
+    // The client area in screen (device) pixels: where the X server has a
+    // shown window, and where a hidden one will come back.
+    QRect clientRectInScreenPixels() const;
     // The frame the window manager draws around this window, known before
     // the window is first shown.
     QMargins frameExtents() const;
