@@ -73,6 +73,9 @@ def window_role(wid):
 
 
 def is_viewable(wid):
+    # xwininfo treats window 0 as "none given" and waits for a click.
+    if not wid:
+        return False
     out = run("xwininfo", "-id", str(wid), check=False)
     return "IsViewable" in out
 
@@ -107,7 +110,9 @@ def active_window():
     out = run("xprop", "-root", "_NET_ACTIVE_WINDOW", check=False)
     if "#" not in out:
         return None
-    return int(out.split("#")[1].split(",")[0].strip(), 16)
+    # 0 while no window is active, e.g. while the program has hidden its
+    # windows to read the screen.
+    return int(out.split("#")[1].split(",")[0].strip(), 16) or None
 
 
 def title(wid):
