@@ -2,7 +2,8 @@
 
 import unittest
 
-from tintlet_driver import Tintlet, client_rect, frame_rect, paint_root, title, wait_for, xdotool
+from tintlet_driver import (Tintlet, client_rect, frame_rect, paint_root, rect_while_shown, title, wait_for,
+                            xdotool)
 
 
 class Capture(unittest.TestCase):
@@ -33,8 +34,10 @@ class Capture(unittest.TestCase):
             for step in range(1, 6):
                 app.move(fx + fw // 2 + 30 * step, fy + 8 + 20 * step)
             xdotool("mouseup", 1)
-            wait_for(lambda: frame_rect(app.capture)[:2] == (fx + 150, fy + 100), what="the window to move")
-            nx, ny, _, _ = client_rect(app.capture)
+            # Letting go starts the retake, which hides the window for a moment.
+            wait_for(lambda: (rect_while_shown(frame_rect, app.capture) or (0, 0))[:2] == (fx + 150, fy + 100),
+                     what="the window to move")
+            nx, ny, _, _ = wait_for(lambda: rect_while_shown(client_rect, app.capture), what="the window to show")
 
             def hover_reads_new_colour():
                 # The retake hides and shows the window; a pointer that

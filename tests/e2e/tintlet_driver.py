@@ -106,6 +106,16 @@ def frame_rect(wid):
     return (x - left, y - top, w + left + right, h + top + bottom)
 
 
+def rect_while_shown(rect, wid):
+    """`rect(wid)` (client_rect or frame_rect), or None while the window is
+    off the screen: a retake hides the capture window for a moment, and the
+    window manager drops its frame meanwhile."""
+    try:
+        return rect(wid)
+    except RuntimeError:
+        return None
+
+
 def active_window():
     out = run("xprop", "-root", "_NET_ACTIVE_WINDOW", check=False)
     if "#" not in out:
