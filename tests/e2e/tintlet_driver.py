@@ -168,7 +168,10 @@ def viewable_popups(pid):
     for line in out.split():
         info = run("xwininfo", "-id", line, check=False)
         if "IsViewable" in info and "Override Redirect State: yes" in info:
-            popups.append(client_rect(int(line)))
+            # A menu that closes between the two reads is not open.
+            rect = rect_while_shown(client_rect, int(line))
+            if rect:
+                popups.append(rect)
     return popups
 
 
