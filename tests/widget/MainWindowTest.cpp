@@ -239,7 +239,10 @@ private slots:
         MainForm->activate();
         QTRY_VERIFY(dcform->isOnScreen());
         QTRY_VERIFY(MainForm->isActiveWindow());
-        QCOMPARE(QPoint(dcform->outerLeft(), dcform->outerTop()), QPoint(MainForm->outerLeft() + MainForm->outerWidth(), 107));
+        // The window manager animates the restore; the places count once
+        // the frames have come to rest.
+        QTRY_COMPARE(QPoint(MainForm->outerLeft(), MainForm->outerTop()), QPoint(192, 107));
+        QTRY_COMPARE(QPoint(dcform->outerLeft(), dcform->outerTop()), QPoint(MainForm->outerLeft() + MainForm->outerWidth(), 107));
     }
 
 private:
