@@ -257,7 +257,11 @@ private:
         *connection = connect(m_menu, &QMenu::aboutToShow, this, [this, steps, connection] {
             disconnect(*connection);
             QTimer::singleShot(0, this, [this, steps] {
-                steps();
+                // Input reaches the menu once the server has mapped it.
+                if (QTest::qWaitForWindowExposed(m_menu))
+                    steps();
+                else
+                    QTest::qFail("the menu never showed", __FILE__, __LINE__);
                 if (m_menu->isVisible())
                     m_menu->hide();
             });

@@ -90,6 +90,8 @@ private slots:
         // menu still offers to show it.
         dcform->showNative();
         QVERIFY(dcform->isOnScreen());
+        // As after a refresh: the capture window ends active.
+        QTRY_VERIFY(dcform->isActiveWindow());
         choose(MainForm->hsc1);
         QTRY_VERIFY(!dcform->isOnScreen());
         QCOMPARE(MainForm->hsc1->text(), QStringLiteral("Show screen capture window"));
@@ -174,8 +176,13 @@ private:
         *connection = connect(menu, &QMenu::aboutToShow, this, [this, menu, item, connection] {
             disconnect(*connection);
             QTimer::singleShot(0, this, [menu, item] {
+                // Clicks reach the menu once the server has mapped it.
+                const bool exposed = QTest::qWaitForWindowExposed(menu);
                 xinput::release();
-                xinput::click(menu, menu->actionGeometry(item).center());
+                if (exposed)
+                    xinput::click(menu, menu->actionGeometry(item).center());
+                else
+                    QTest::qFail("the menu never showed", __FILE__, __LINE__);
                 if (menu->isVisible())
                     menu->hide();
             });
