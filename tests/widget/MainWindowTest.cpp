@@ -233,10 +233,13 @@ private slots:
 
     void minimisingTakesTheOtherWindowsAlong()
     {
-        MainForm->showMinimized();
+        // Through the window manager, as its minimise button and a task
+        // list do.
+        const QString window = QString::number(MainForm->winId());
+        xinput::xdotool({QStringLiteral("windowminimize"), window});
         QTRY_VERIFY(!dcform->isOnScreen());
-        MainForm->showNormal();
-        MainForm->activate();
+        QVERIFY(MainForm->isMinimized());
+        xinput::xdotool({QStringLiteral("windowactivate"), window});
         QTRY_VERIFY(dcform->isOnScreen());
         QTRY_VERIFY(MainForm->isActiveWindow());
         // The window manager animates the restore; the places count once
