@@ -1,6 +1,7 @@
 # Tintlet: `make run` builds and starts the program, `make test` builds and
-# runs every test, `make bench` runs the benchmarks. Each first installs the
-# Debian packages that are missing.
+# runs every test, `make bench` runs the benchmarks, `make fuzz` runs the
+# fuzz targets for a while. Each first installs the Debian packages that are
+# missing.
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -16,13 +17,28 @@ PACKAGES := \
     xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick \
     python3 python3-pil xclip
 
-.PHONY: all deps configure build run test bench clean
+# Fuzzing alone: clang with its libFuzzer and sanitizer runtimes, and what the
+# fuzz build compiles against (Qt Gui for the BMP encoder).
+FUZZ_PACKAGES := \
+    cmake make qt6-base-dev libgl-dev clang libclang-rt-14-dev
+
+# `make fuzz` runs each target for FUZZ_SECONDS, starting from the corpus in
+# tests/fuzz/corpus/<target>/, which it only reads. Inputs that reach new
+# code go to $(FUZZ_BUILD)/found/<target>/, an input that fails to
+# $(FUZZ_BUILD)/crashes/<target>/; copy one into the corpus to keep it for
+# the tests.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := integer_conversion bmp_encoder
+
+.PHONY: all deps fuzz-deps configure build run test bench fuzz clean
 
 all: build
 
-deps:
+# $(call install-missing,packages): installs those that are not installed.
+define install-missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -31,6 +47,13 @@ deps:
 	    $$sudo apt-get update && \
 	    $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES))
+
+fuzz-deps:
+	$(call install-missing,$(FUZZ_PACKAGES))
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -48,5 +71,16 @@ test: build
 bench: build
 	cmake --build $(BUILD) --target bench
 
+fuzz: fuzz-deps
+	cmake -S . -B $(FUZZ_BUILD) -DTINTLET_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	    found=$(FUZZ_BUILD)/found/$$t; crashes=$(FUZZ_BUILD)/crashes/$$t; mkdir -p $$found $$crashes; \
+	    dict=tests/fuzz/$$t.dict; [ -f $$dict ] && dict=-dict=$$dict || dict=; \
+	    echo "== $$t: $(FUZZ_SECONDS) s, new inputs in $$found"; \
+	    $(FUZZ_BUILD)/tests/fuzz/$${t}_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	        -artifact_prefix=$$crashes/ -print_final_stats=1 $$dict $$found tests/fuzz/corpus/$$t; \
+	done
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)
