@@ -11,7 +11,17 @@ namespace colour {
 // user reads in the error box.
 class ConvertError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ConvertError(const std::string& message)
+        : std::runtime_error(message)
+        , m_message(message)
+    {
+    }
+
+    // The whole message: what() ends at a NUL that a pasted text may hold.
+    const std::string& message() const noexcept { return m_message; }
+
+private:
+    std::string m_message;
 };
 
 // Text to a 32-bit integer, as every numeric field reads its text:

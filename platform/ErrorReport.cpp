@@ -1,5 +1,7 @@
 #include "ErrorReport.h"
 
+#include "colour/IntegerConversion.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
@@ -88,6 +90,8 @@ void reportException(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const colour::ConvertError& e) {
+        reportError(QString::fromUtf8(e.message().data(), qsizetype(e.message().size())));
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     } catch (...) {

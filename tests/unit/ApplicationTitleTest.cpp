@@ -1,3 +1,4 @@
+#include "colour/IntegerConversion.h"
 #include "platform/ErrorReport.h"
 
 #include <gtest/gtest.h>
@@ -28,4 +29,14 @@ TEST(ErrorReport, AFullStopEndsEveryMessageThatDoesNotEndInOne)
     };
     for (auto [message, text] : cases)
         EXPECT_EQ(platform::reportText(QString::fromLatin1(message)).toStdString(), text) << message;
+}
+
+TEST(ErrorReport, AConversionErrorIsReportedWholeEvenPastANul)
+{
+    QString reported;
+    platform::setErrorReportHook([&](const QString& text, const QString&) { reported = text; });
+    using namespace std::string_view_literals;
+    EXPECT_FALSE(platform::runHandler([] { colour::strToInt("1\0002"sv); }));
+    platform::setErrorReportHook({});
+    EXPECT_EQ(reported, QStringLiteral("'1") + QChar(0) + QStringLiteral("2' is not a valid integer value."));
 }
