@@ -20,7 +20,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdint>

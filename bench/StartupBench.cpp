@@ -4,7 +4,10 @@
 // turns, so a change in the machine's load falls on both alike. Runs under
 // an X server with a window manager (tests/xsession).
 //
-//   tintlet_startup_bench ROUNDS TINTLET BARE
+//   tintlet_startup_bench ROUNDS TINTLET BARE [BARE_TITLE]
+//
+// BARE_TITLE, "Bare window" unless given, lets another build of tintlet
+// stand in for the bare window, to compare two builds.
 
 #include "Median.h"
 #include "MapWatch.h"
@@ -13,6 +16,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -22,11 +26,12 @@ constexpr int kSettleMs = 2000;
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s ROUNDS TINTLET BARE\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s ROUNDS TINTLET BARE [BARE_TITLE]\n", argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
+    const std::string bareTitle = argc == 5 ? argv[4] : "Bare window";
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> c(xcb_connect(nullptr, nullptr), &xcb_disconnect);
     if (xcb_connection_has_error(c.get())) {
         std::fprintf(stderr, "cannot reach the X server\n");
@@ -39,10 +44,10 @@ int main(int argc, char** argv)
         // One launch of each first, untimed, brings the libraries, fonts
         // and plugins into the page cache.
         watch.run({argv[2]}, "Tintlet", 0);
-        watch.run({argv[3]}, "Bare window", 0);
+        watch.run({argv[3]}, bareTitle, 0);
         for (int round = 0; round < rounds; ++round) {
             const MapWatch::Launch ours = watch.run({argv[2]}, "Tintlet", kSettleMs);
-            const MapWatch::Launch bare = watch.run({argv[3]}, "Bare window", kSettleMs);
+            const MapWatch::Launch bare = watch.run({argv[3]}, bareTitle, kSettleMs);
             ourTimes.push_back(ours.mappedMs);
             bareTimes.push_back(bare.mappedMs);
             ourMemory.push_back(double(ours.residentKb) / 1024);
