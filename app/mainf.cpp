@@ -190,7 +190,6 @@ TMainForm::TMainForm()
     m_screen = std::make_unique<X11ScreenReader>();
     createControls();
     createMenu();
-    createSaveDialog();
     setTabOrder();
     // The foreground's sample is the sample text's colour; its first change
     // also makes the label paint its own background from then on. The
@@ -306,8 +305,10 @@ void TMainForm::createMenu()
     sh_but->setDropDownMenu(PopupMenu1);
 }
 
-void TMainForm::createSaveDialog()
+QFileDialog* TMainForm::saveDialog()
 {
+    if (SaveDlg1)
+        return SaveDlg1;
     // One dialog for both save buttons, so a confirmed path is offered again
     // by either. Qt asks before replacing an existing file and has no
     // read-only box; the filter shows its name without the pattern.
@@ -318,17 +319,19 @@ void TMainForm::createSaveDialog()
     SaveDlg1->setOption(QFileDialog::HideNameFilterDetails);
     SaveDlg1->setDefaultSuffix(QStringLiteral("bmp"));
     SaveDlg1->setSizeGripEnabled(true);
+    return SaveDlg1;
 }
 
 std::optional<QString> TMainForm::runSaveDialog()
 {
     // Every run offers the last confirmed file again, in its folder, even
     // when a cancelled run in between left another name or folder behind.
+    QFileDialog* dialog = saveDialog();
     if (!m_savePath.isEmpty())
-        SaveDlg1->selectFile(m_savePath);
-    if (SaveDlg1->exec() != QDialog::Accepted || SaveDlg1->selectedFiles().isEmpty())
+        dialog->selectFile(m_savePath);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    m_savePath = QFileInfo(SaveDlg1->selectedFiles().constFirst()).absoluteFilePath();
+    m_savePath = QFileInfo(dialog->selectedFiles().constFirst()).absoluteFilePath();
     return m_savePath;
 }
 

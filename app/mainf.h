@@ -90,7 +90,11 @@ public:
     platform::Panel* Panel4;
     platform::Edit* b_int;
 
-    QFileDialog* SaveDlg1;
+    // The save dialog, made on its first use: building Qt's file dialog
+    // costs more than the rest of the window together, and many runs never
+    // save. Null until then; saveDialog() makes it.
+    QFileDialog* SaveDlg1 = nullptr;
+    QFileDialog* saveDialog();
     QMenu* PopupMenu1;
     QAction* hsc1;
     QAction* hmc1;
@@ -121,7 +125,6 @@ private:
     void createControls();
     void nameControls();
     void createMenu();
-    void createSaveDialog();
     // Runs the save dialog; the confirmed file's full path, or nothing.
     std::optional<QString> runSaveDialog();
     void bindEvents();

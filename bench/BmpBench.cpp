@@ -8,6 +8,8 @@
 // are, and QImage's write followed by a flush is shown beside them so the
 // two can also be compared like for like.
 
+#include "Median.h"
+
 #include "capture/BmpEncoder.h"
 #include "capture/PictureFile.h"
 
@@ -18,7 +20,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdint>
@@ -63,13 +64,6 @@ double millisecondsOf(const std::function<void()>& action)
     action();
     const auto stop = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::milli>(stop - start).count();
-}
-
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    const size_t middle = samples.size() / 2;
-    return samples.size() % 2 == 1 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
 }
 
 } // namespace

@@ -133,7 +133,7 @@ void Tdcform::TakeSnapshot()
     waitForScreen(kSettleMs);
     // The reader gives exactly the client area; where it can give nothing
     // the snapshot is white, as a new bitmap would be.
-    const QImage screen = m_screen->read(client);
+    QImage screen = m_screen->read(client);
     if (screen.isNull()) {
         m_snapshot = QImage(client.size(), QImage::Format_RGB888);
         m_snapshot.fill(Qt::white);
@@ -144,6 +144,16 @@ void Tdcform::TakeSnapshot()
 
     // The picture is the view's own, in the screen's format and of the
     // view's size; the snapshot covers it pixel for pixel from the corner.
+    // A read of just that size and format is that picture already, and
+    // becomes it as it is, without a white picture to copy into and a
+    // conversion back from the snapshot's format. (Palette displays take
+    // the long way: the view's picture carries no colour table.)
+    if (!screen.isNull() && screen.format() == screenPictureFormat() && screen.format() != QImage::Format_Indexed8
+        && screen.size() == img1->pixelSize()) {
+        screen.setDevicePixelRatio(img1->devicePixelRatioF());
+        img1->setPicture(screen);
+        return;
+    }
     QImage& picture = img1->canvas();
     const QImage converted = m_snapshot.convertToFormat(picture.format(), picture.colorTable());
     const int rows = std::min(converted.height(), picture.height());

@@ -14,6 +14,7 @@
 namespace platform {
 namespace {
 int g_beeps = 0;
+std::chrono::nanoseconds g_waitedForScreen{0};
 
 // The platform's message boxes come up in the middle of the screen, not
 // over the window that asked for them; the window stays their owner, so
@@ -56,11 +57,18 @@ int beepCount()
 void waitForScreen(int ms)
 {
     x11::sync();
+    const auto start = std::chrono::steady_clock::now();
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, int(deadline.remainingTime()));
         QThread::msleep(1);
     }
+    g_waitedForScreen += std::chrono::steady_clock::now() - start;
+}
+
+std::chrono::nanoseconds timeWaitedForScreen()
+{
+    return g_waitedForScreen;
 }
 
 void showInformation(const QString& text)

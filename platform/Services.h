@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace platform {
 
 // The system's default sound. beepCount() lets tests hear it.
@@ -12,6 +14,10 @@ int beepCount();
 // off it: requests already made reach the X server first, and the program's
 // other windows may repaint what was uncovered, but no input is handled.
 void waitForScreen(int ms);
+// The time spent in those waits since the program started, the requests'
+// round trip to the X server not counted. Benchmarks take it off the time
+// of what waited, to see the work apart from the pause.
+std::chrono::nanoseconds timeWaitedForScreen();
 
 // The platform's information box: caption "Information", the information
 // icon, the text and one "OK" button that both confirms and cancels;

@@ -131,9 +131,12 @@ QRect clientRectOnRoot(QWidget* window)
     if (!c || !window)
         return {};
     const auto w = static_cast<xcb_window_t>(window->winId());
-    auto geometry = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
-    auto origin = reply(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, w, rootWindow(c), 0, 0), nullptr));
+    // Both questions go out before either answer is awaited: one round
+    // trip to the server, not two.
+    const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(c, w);
+    const xcb_translate_coordinates_cookie_t originAsked = xcb_translate_coordinates(c, w, rootWindow(c), 0, 0);
+    auto geometry = reply(xcb_get_geometry_reply(c, geometryAsked, nullptr));
+    auto origin = reply(xcb_translate_coordinates_reply(c, originAsked, nullptr));
     if (!geometry || !origin)
         return {};
     return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);

@@ -35,7 +35,7 @@ namespace {
 // event loop.
 void answerSaveDialog(const QString& keys, const QString& finalKey)
 {
-    QFileDialog* dialog = MainForm->SaveDlg1;
+    QFileDialog* dialog = MainForm->saveDialog();
     auto* poll = new QTimer(dialog);
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, dialog, [dialog, poll, keys, finalKey] {
@@ -144,7 +144,7 @@ private slots:
         answerSaveDialog(m_folder->filePath(QStringLiteral("shot.bmp")), QStringLiteral("Return"));
         xinput::click(MainForm->save_but, {20, 12});
 
-        QVERIFY(!MainForm->SaveDlg1->isVisible());
+        QVERIFY(!MainForm->saveDialog()->isVisible());
         QCOMPARE(m_app->errors, QStringList());
         QCOMPARE(entriesOf(m_folder->path()), QStringList());
         QVERIFY(!dcform->img1->hasPicture());
@@ -171,7 +171,7 @@ private slots:
         answerSaveDialog(QString(), QStringLiteral("Escape"));
         xinput::click(MainForm->full_but, {20, 12});
 
-        QVERIFY(!MainForm->SaveDlg1->isVisible());
+        QVERIFY(!MainForm->saveDialog()->isVisible());
         QVERIFY(MainForm->isOnScreen());
         QVERIFY(dcform->isOnScreen());
         QCOMPARE(dcform->img1->picture().cacheKey(), pictureKey);
