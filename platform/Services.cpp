@@ -14,6 +14,7 @@
 namespace platform {
 namespace {
 int g_beeps = 0;
+int g_screenSettleMs = 100;
 
 // The platform's message boxes come up in the middle of the screen, not
 // over the window that asked for them; the window stays their owner, so
@@ -61,6 +62,16 @@ void waitForScreen(int ms)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, int(deadline.remainingTime()));
         QThread::msleep(1);
     }
+}
+
+int screenSettleMs()
+{
+    return g_screenSettleMs;
+}
+
+void setScreenSettleMs(int ms)
+{
+    g_screenSettleMs = ms;
 }
 
 void showInformation(const QString& text)

@@ -13,6 +13,11 @@ int beepCount();
 // other windows may repaint what was uncovered, but no input is handled.
 void waitForScreen(int ms);
 
+// How long a snapshot waits for the screen to settle: 100 ms. Only tests
+// change it, to take snapshots by the thousand.
+int screenSettleMs();
+void setScreenSettleMs(int ms);
+
 // The platform's information box: caption "Information", the information
 // icon, the text and one "OK" button that both confirms and cancels;
 // centred on the screen; modal.
