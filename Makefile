@@ -1,21 +1,31 @@
 # Tintlet: `make run` builds and starts the program, `make test` builds and
 # runs every test, `make bench` runs the benchmarks, `make fuzz` runs the
-# fuzz targets for a while. Each first installs the Debian packages that are
-# missing.
+# fuzz targets for a while, `make soak` runs the long soak test. Each first
+# installs the Debian packages that are missing.
+# SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# build directory of its own: `make test SANITIZE=1`, `make soak SANITIZE=1`.
 
+SANITIZE ?= 0
+ifeq ($(SANITIZE),1)
+BUILD ?= build-sanitize
+SANITIZE_FLAG := ON
+else
 BUILD ?= build
+SANITIZE_FLAG := OFF
+endif
 JOBS ?= $(shell nproc)
 
 # Build: compiler, CMake, Qt 6 (widgets, SVG, test), X11 headers, GoogleTest.
 # Run: the xcb platform plugin, a sans font with the classic UI metrics.
-# Test: Xvfb, openbox, xdotool and the X utilities, ImageMagick, Pillow, xclip.
+# Test: Xvfb, openbox, xdotool and the X utilities, ImageMagick, Pillow, xclip;
+# XTest through xcb for the soak test's pointer motion.
 PACKAGES := \
     cmake g++ make pkg-config \
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev \
     libxcb1-dev libxcb-randr0-dev libgtest-dev \
     fonts-liberation \
     xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick \
-    python3 python3-pil xclip
+    python3 python3-pil xclip libxcb-xtest0-dev
 
 # Fuzzing alone: clang with its libFuzzer and sanitizer runtimes, and what the
 # fuzz build compiles against (Qt Gui for the BMP encoder).
@@ -31,7 +41,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := integer_conversion bmp_encoder
 
-.PHONY: all deps fuzz-deps configure build run test bench fuzz clean
+.PHONY: all deps fuzz-deps configure build run test soak bench fuzz clean
 
 all: build
 
@@ -56,7 +66,7 @@ fuzz-deps:
 	$(call install-missing,$(FUZZ_PACKAGES))
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTLET_SANITIZE=$(SANITIZE_FLAG)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -65,8 +75,12 @@ run: build
 	@if [ -z "$$DISPLAY" ]; then echo "No X display: set DISPLAY (or run under Xvfb: tests/xsession -- $(BUILD)/app/tintlet)"; exit 1; fi
 	$(BUILD)/app/tintlet
 
+# The soak test is left out of `make test`: it runs for minutes.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE soak
+
+soak: build
+	cd $(BUILD) && ctest --verbose -L soak
 
 bench: build
 	cmake --build $(BUILD) --target bench

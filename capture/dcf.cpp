@@ -27,7 +27,6 @@ std::uint8_t PickedB = 0;
 
 namespace {
 constexpr QSize kOuterSize(287, 262);
-constexpr int kSettleMs = 100;
 } // namespace
 
 Tdcform::Tdcform()
@@ -130,7 +129,7 @@ void Tdcform::TakeSnapshot()
     const QRect client = clientRectInScreenPixels();
     hideNative();
     x11::dropInputFocus();
-    waitForScreen(kSettleMs);
+    waitForScreen(screenSettleMs());
     // The reader gives exactly the client area; where it can give nothing
     // the snapshot is white, as a new bitmap would be.
     QImage screen = m_screen->read(client);

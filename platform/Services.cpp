@@ -15,6 +15,7 @@ namespace platform {
 namespace {
 int g_beeps = 0;
 std::chrono::nanoseconds g_waitedForScreen{0};
+int g_screenSettleMs = 100;
 
 // The platform's message boxes come up in the middle of the screen, not
 // over the window that asked for them; the window stays their owner, so
@@ -69,6 +70,16 @@ void waitForScreen(int ms)
 std::chrono::nanoseconds timeWaitedForScreen()
 {
     return g_waitedForScreen;
+}
+
+int screenSettleMs()
+{
+    return g_screenSettleMs;
+}
+
+void setScreenSettleMs(int ms)
+{
+    g_screenSettleMs = ms;
 }
 
 void showInformation(const QString& text)

@@ -19,6 +19,11 @@ void waitForScreen(int ms);
 // of what waited, to see the work apart from the pause.
 std::chrono::nanoseconds timeWaitedForScreen();
 
+// How long a snapshot waits for the screen to settle: 100 ms. Only tests
+// change it, to take snapshots by the thousand.
+int screenSettleMs();
+void setScreenSettleMs(int ms);
+
 // The platform's information box: caption "Information", the information
 // icon, the text and one "OK" button that both confirms and cancels;
 // centred on the screen; modal.

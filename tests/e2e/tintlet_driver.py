@@ -6,8 +6,11 @@ windows are; xclip reads what the program copied; ImageMagick's import
 reads the screen.
 """
 
+import ctypes
+import ctypes.util
 import io
 import os
+import signal
 import subprocess
 import tempfile
 import time
@@ -78,6 +81,11 @@ def is_viewable(wid):
         return False
     out = run("xwininfo", "-id", str(wid), check=False)
     return "IsViewable" in out
+
+
+def window_exists(wid):
+    return subprocess.run(["xwininfo", "-id", str(wid)], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL, timeout=20).returncode == 0
 
 
 def client_rect(wid):
@@ -293,26 +301,83 @@ class DesktopRecorder:
         self._dir.cleanup()
 
 
+def send_close_request(wid):
+    """Asks a window to close the way a window manager does: a
+    WM_DELETE_WINDOW message of the WM_PROTOCOLS kind, sent to the window
+    itself, which reaches it whether it is on the screen or not."""
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError("cannot open the X display")
+    try:
+        event = Event()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = wid
+        event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.xclient.data[1] = 0  # CurrentTime
+        xlib.XSendEvent(display, wid, 0, 0, ctypes.byref(event))
+        xlib.XSync(display, 0)
+    finally:
+        xlib.XCloseDisplay(display)
+
+
 class Tintlet:
-    """One run of the program; use as a context manager."""
+    """One run of the program; use as a context manager.
+
+    The run must end well: leaving the context closes the main window, as a
+    person does, and the program has to end with status 0, so that a crash,
+    or a sanitizer's report in a sanitized build (which ends the program with
+    a status of its own), fails the test. Only a program that cannot close
+    then (a modal box holds it) is terminated."""
+
+    # How long a program asked to close may take to destroy its windows,
+    # and then to end; a sanitized build checks for leaks on its way out.
+    REFUSAL_TIMEOUT = 3
+    CLOSE_TIMEOUT = 10
 
     def __init__(self, *args, env=None, cwd=None):
         full_env = dict(os.environ)
         full_env.update(env or {})
-        # The program's own output goes to TINTLET_LOG when a developer
-        # wants to see it.
-        log = os.environ.get("TINTLET_LOG")
-        self._log = open(log, "ab") if log else subprocess.DEVNULL
+        # The program's own output is kept for the failure message, and
+        # also goes to TINTLET_LOG when a developer wants to see all of it.
+        self._output = tempfile.TemporaryFile(prefix="tintlet.", suffix=".log")
+        self._log_path = os.environ.get("TINTLET_LOG")
+        self._closed = False
         self.process = subprocess.Popen([TINTLET, *args], env=full_env, cwd=cwd,
-                                        stdout=self._log, stderr=self._log)
-        self.main = wait_for(lambda: self._find("main"), what="the main window")
-        self.capture = wait_for(lambda: self._find("capture"), what="the capture window")
-        # The program is ready once the capture window has taken its first
-        # snapshot, which ends with the main window active again.
-        wait_for(lambda: is_viewable(self.capture) and active_window() == self.main, what="start-up")
+                                        stdout=self._output, stderr=subprocess.STDOUT)
+        try:
+            self.main = wait_for(lambda: self._find("main"), what="the main window")
+            self.capture = wait_for(lambda: self._find("capture"), what="the capture window")
+            # The program is ready once the capture window has taken its first
+            # snapshot, which ends with the main window active again.
+            wait_for(lambda: is_viewable(self.capture) and active_window() == self.main, what="start-up")
+        except BaseException:
+            self.quit(check=False)
+            raise
         time.sleep(0.2)
 
     def _find(self, role):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended at start-up with status {self.process.returncode}"
+                                 + self._output_tail())
         out = run("xdotool", "search", "--all", "--pid", str(self.process.pid), "--class", "tintlet", check=False)
         for line in out.split():
             wid = int(line)
@@ -330,19 +395,53 @@ class Tintlet:
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
-        self.quit()
+    def __exit__(self, exc_type, exc, tb):
+        # A failure inside the test is the one to report; the end of the run
+        # is checked only after a test that passed.
+        self.quit(check=exc_type is None)
 
-    def quit(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        if self._log is not subprocess.DEVNULL:
-            self._log.close()
+    def _output_tail(self, limit=6000):
+        self._output.seek(0)
+        text = self._output.read().decode(errors="replace")
+        return "\nThe program's output:\n" + text[-limit:] if text.strip() else ""
+
+    def quit(self, check=True):
+        """Ends the run; with `check`, fails unless the program ended with
+        status 0, on its own or when asked to close."""
+        if self._closed:
+            return
+        self._closed = True
+        ended_before = self.process.poll() is not None
+        if not ended_before:
+            main = getattr(self, "main", None)
+            if main:
+                try:
+                    send_close_request(main)
+                    # A program that closes destroys its windows at once,
+                    # then may take a while to end; one that keeps its main
+                    # window refused.
+                    wait_for(lambda: self.process.poll() is not None or not window_exists(main),
+                             timeout=self.REFUSAL_TIMEOUT, what="the main window to go")
+                    self.process.wait(self.CLOSE_TIMEOUT)
+                except (RuntimeError, AssertionError, subprocess.TimeoutExpired):
+                    pass
+            if self.process.poll() is None:
+                # A modal box keeps the main window from closing.
+                self.process.terminate()
+                try:
+                    self.process.wait(5)
+                except subprocess.TimeoutExpired:
+                    self.process.kill()
+                    self.process.wait()
+        status = self.process.returncode
+        tail = self._output_tail() if status not in (0, -signal.SIGTERM) else ""
+        if self._log_path:
+            self._output.seek(0)
+            with open(self._log_path, "ab") as log:
+                log.write(self._output.read())
+        self._output.close()
+        if check and status not in (0, -signal.SIGTERM):
+            raise AssertionError(f"the program ended with status {status}" + tail)
 
     def running(self):
         return self.process.poll() is None
