@@ -68,6 +68,24 @@ def wait_for(condition, timeout=10.0, interval=0.05, what="condition"):
         time.sleep(interval)
 
 
+def wait_for_steady(condition, hold, timeout=15.0, interval=0.05, what="condition"):
+    """Waits until `condition` has been true at every look for `hold`
+    seconds."""
+    deadline = time.monotonic() + timeout
+    since = None
+    while True:
+        now = time.monotonic()
+        if condition():
+            since = now if since is None else since
+            if now - since >= hold:
+                return
+        else:
+            since = None
+        if now > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
 def window_role(wid):
     out = run("xprop", "-id", str(wid), "WM_WINDOW_ROLE", check=False)
     if "=" not in out:
@@ -367,12 +385,14 @@ class Tintlet:
             self.main = wait_for(lambda: self._find("main"), what="the main window")
             self.capture = wait_for(lambda: self._find("capture"), what="the capture window")
             # The program is ready once the capture window has taken its first
-            # snapshot, which ends with the main window active again.
-            wait_for(lambda: is_viewable(self.capture) and active_window() == self.main, what="start-up")
+            # snapshot, which ends with the main window active again. The same
+            # holds for a moment before the snapshot hides the capture window,
+            # so it has to hold for a while.
+            wait_for_steady(lambda: is_viewable(self.capture) and active_window() == self.main,
+                            hold=0.5, what="start-up")
         except BaseException:
             self.quit(check=False)
             raise
-        time.sleep(0.2)
 
     def _find(self, role):
         if self.process.poll() is not None:
