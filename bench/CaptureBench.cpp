@@ -7,12 +7,12 @@
 // The program's windows are built as the program builds them, over a
 // patterned desktop, so every pixel read differs from its neighbours.
 
+#include "AppFixture.h"
 #include "Median.h"
+#include "XInput.h"
 
-#include "about/aboutf.h"
 #include "app/mainf.h"
 #include "capture/dcf.h"
-#include "platform/Application.h"
 #include "platform/ImageView.h"
 #include "platform/ScreenReader.h"
 #include "platform/Services.h"
@@ -23,7 +23,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStringList>
-#include <QThread>
 #include <QWidget>
 
 #include <chrono>
@@ -45,14 +44,7 @@ double msSince(Clock::time_point start)
 }
 
 // Lets the program and the window manager finish what they are doing.
-void settle(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, int(deadline.remainingTime()));
-        QThread::msleep(1);
-    }
-}
+using xinput::settle;
 
 // A desktop whose every pixel differs from its neighbours, below all
 // other windows and out of the window manager's hands.
@@ -173,11 +165,7 @@ int main(int argc, char** argv)
     PatternWindow desktop;
     settle(200);
 
-    platform::Application application;
-    application.createForm(MainForm);
-    application.createForm(dcform);
-    application.createForm(AboutForm);
-    MainForm->showForm();
+    AppFixture application; // the windows, built and shown as the program does
     QDeadlineTimer ready(10000);
     while (dcform->snapshot().isNull() && !ready.hasExpired())
         settle(20);
