@@ -14,7 +14,7 @@
 #include "platform/GlyphButton.h"
 #include "platform/ImageView.h"
 #include "platform/Panel.h"
-#include "platform/ScreenReader.h"
+#include "platform/ScreenCapture.h"
 #include "platform/Services.h"
 #include "platform/Slider.h"
 
@@ -27,8 +27,6 @@
 #include <QPainter>
 
 #include <functional>
-#include <initializer_list>
-#include <vector>
 
 using namespace platform;
 
@@ -38,7 +36,6 @@ namespace {
 
 constexpr QSize kClientSize(255, 335);
 constexpr QPoint kDesignedPlace(192, 107);
-constexpr int kSettleMs = 100;
 
 const QString kTitle = QStringLiteral("Tintlet");
 
@@ -104,31 +101,6 @@ Edit* readout(QWidget* parent, Panel** panel, QRect panelGeometry, const QString
     return e;
 }
 
-// Takes windows off the screen for as long as it lives, in the order given,
-// and puts every one of them back when it ends, also when the screen read
-// in between fails: a program whose windows all stayed hidden could not be
-// reached any more. Each comes back whatever its state before, so a capture
-// window that the window menu had hidden is shown too.
-class WindowsOffScreen {
-public:
-    explicit WindowsOffScreen(std::initializer_list<Form*> windows)
-        : m_windows(windows)
-    {
-        for (Form* window : m_windows)
-            window->hideNative();
-    }
-    ~WindowsOffScreen()
-    {
-        for (Form* window : m_windows)
-            window->showNative();
-    }
-    WindowsOffScreen(const WindowsOffScreen&) = delete;
-    WindowsOffScreen& operator=(const WindowsOffScreen&) = delete;
-
-private:
-    std::vector<Form*> m_windows;
-};
-
 // Writes `picture` at its own depth; the file is replaced whole or not at
 // all (see writePictureFile).
 void savePicture(const QString& path, const QImage& picture)
@@ -187,7 +159,6 @@ TMainForm::TMainForm()
     setFixedSize(kClientSize);
     moveFrame(kDesignedPlace);
 
-    m_screen = std::make_unique<X11ScreenReader>();
     createControls();
     createMenu();
     setTabOrder();
@@ -335,11 +306,6 @@ std::optional<QString> TMainForm::runSaveDialog()
     return m_savePath;
 }
 
-void TMainForm::setScreenReader(std::unique_ptr<ScreenReader> reader)
-{
-    m_screen = std::move(reader);
-}
-
 void TMainForm::setTabOrder()
 {
     const QWidget* order[] = {b_t_b, g_t_b, r_t_b, r_t_f, g_t_f, b_t_f, fore_c, back_c, r_l_b,
@@ -410,6 +376,25 @@ void TMainForm::bindEvents()
     // drawn pressed.
     connect(hsc1, &QAction::triggered, this, [this] { runHandler([this] { hsc1Click(hsc1); }); }, Qt::QueuedConnection);
     connect(hmc1, &QAction::triggered, this, [this] { runHandler([this] { hmc1Click(hmc1); }); }, Qt::QueuedConnection);
+}
+
+platform::Form& TMainForm::form()
+{
+    return *this;
+}
+
+void TMainForm::pickColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+    if (fore_c->isChecked()) {
+        r_t_f->setPosition(red);
+        g_t_f->setPosition(green);
+        b_t_f->setPosition(blue);
+    }
+    if (back_c->isChecked()) {
+        r_t_b->setPosition(red);
+        g_t_b->setPosition(green);
+        b_t_b->setPosition(blue);
+    }
 }
 
 void TMainForm::formCreate()
@@ -510,13 +495,11 @@ void TMainForm::save_butClick(QObject*)
 
 void TMainForm::full_butClick(QObject*)
 {
-    // The picture is a local value, released however this handler ends.
-    QImage screen;
-    {
-        const WindowsOffScreen away({this, dcform});
-        waitForScreen(kSettleMs);
-        screen = m_screen->read(m_screen->primaryDisplay());
-    }
+    // The picture is a local value, released however this handler ends. A
+    // screen that cannot be read is reported before any dialog, and nothing
+    // is saved.
+    ScreenCapture& capture = screenCapture();
+    const QImage screen = capture.capture({this, dcform}, capture.primaryDisplay());
     const std::optional<QString> path = runSaveDialog();
     if (!path)
         return;

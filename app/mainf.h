@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/PickTarget.h"
 #include "colour/ColourChange.h"
 #include "platform/Form.h"
 
@@ -16,7 +17,6 @@ class QMenu;
 
 namespace platform {
 class Bevel;
-class ScreenReader;
 class ColourLabel;
 class Edit;
 class FlatEdit;
@@ -38,7 +38,7 @@ void DrawChannelGradient(unsigned char channel, platform::ImageView* image);
 
 // The main window: the two colours with their sliders, numeric fields and
 // readouts, the sample, the gradient bars and the toolbar.
-class TMainForm : public platform::Form {
+class TMainForm : public platform::Form, public capture::PickTarget {
     Q_OBJECT
 
 public:
@@ -113,8 +113,10 @@ public:
     void hsc1Click(QObject* Sender);
     void hmc1Click(QObject* Sender);
 
-    // Reads the screen through `reader` from now on (tests use a fake).
-    void setScreenReader(std::unique_ptr<platform::ScreenReader> reader);
+    // What the capture window reaches: this window, and a pick into the
+    // Active colour.
+    platform::Form& form() override;
+    void pickColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override;
 
 protected:
     void formCreate() override;
@@ -143,7 +145,6 @@ private:
 
     std::unique_ptr<colour::ReadoutSink> m_foregroundReadouts;
     std::unique_ptr<colour::ReadoutSink> m_backgroundReadouts;
-    std::unique_ptr<platform::ScreenReader> m_screen;
     // The full path of the file last confirmed in the save dialog; empty
     // until the first confirmed run.
     QString m_savePath;

@@ -14,7 +14,7 @@
 #include "app/mainf.h"
 #include "capture/dcf.h"
 #include "platform/ImageView.h"
-#include "platform/ScreenReader.h"
+#include "platform/X11ScreenReader.h"
 #include "platform/Services.h"
 
 #include <QApplication>

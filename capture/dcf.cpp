@@ -1,14 +1,12 @@
 #include "dcf.h"
 
-#include "app/mainf.h"
+#include "capture/PickTarget.h"
+#include "platform/Application.h"
 #include "platform/ErrorReport.h"
-#include "platform/FlatRadio.h"
 #include "platform/ImageView.h"
 #include "platform/Keys.h"
-#include "platform/ScreenReader.h"
+#include "platform/ScreenCapture.h"
 #include "platform/Services.h"
-#include "platform/Slider.h"
-#include "platform/X11.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -17,6 +15,7 @@
 #include <QScopedValueRollback>
 
 #include <cstring>
+#include <utility>
 
 using namespace platform;
 
@@ -27,12 +26,17 @@ std::uint8_t PickedB = 0;
 
 namespace {
 constexpr QSize kOuterSize(287, 262);
+
+// The main window, as the capture window knows it.
+capture::PickTarget& mainWindow()
+{
+    return dynamic_cast<capture::PickTarget&>(*Application::mainForm());
+}
 } // namespace
 
 Tdcform::Tdcform()
     : Form(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
            | Qt::WindowCloseButtonHint)
-    , m_screen(std::make_unique<X11ScreenReader>())
 {
     setObjectName(QStringLiteral("dcform"));
     setWindowRole(QStringLiteral("capture"));
@@ -51,11 +55,6 @@ Tdcform::Tdcform()
 }
 
 Tdcform::~Tdcform() = default;
-
-void Tdcform::setScreenReader(std::unique_ptr<ScreenReader> reader)
-{
-    m_screen = std::move(reader);
-}
 
 void Tdcform::formCreate()
 {
@@ -114,8 +113,24 @@ void Tdcform::discardSnapshot()
 {
     if (m_snapshot.isNull())
         return;
-    m_snapshot = QImage();
+    // Kept aside, not yet released: a snapshot that cannot be taken puts
+    // the old one back rather than leave the window without its picture.
+    m_discardedSnapshot = std::exchange(m_snapshot, QImage());
+    m_discardedPicture = img1->picture();
     img1->clearPicture();
+}
+
+void Tdcform::restoreDiscarded()
+{
+    if (!m_discardedSnapshot.isNull()) {
+        m_snapshot = std::exchange(m_discardedSnapshot, QImage());
+        img1->setPicture(std::exchange(m_discardedPicture, QImage()));
+    } else if (!img1->hasPicture()) {
+        // Nothing to go back to: a white picture, as a new one would be, so
+        // that the paint step does not try again at once.
+        img1->canvas();
+        img1->update();
+    }
 }
 
 void Tdcform::TakeSnapshot()
@@ -126,20 +141,25 @@ void Tdcform::TakeSnapshot()
         return;
     const QScopedValueRollback taking(m_takingSnapshot, true);
 
+    ScreenCapture& screen = screenCapture();
     const QRect client = clientRectInScreenPixels();
-    hideNative();
-    x11::dropInputFocus();
-    waitForScreen(screenSettleMs());
+    QImage read;
+    try {
+        read = screen.capture({this}, client);
+    } catch (...) {
+        restoreDiscarded();
+        throw;
+    }
+    m_discardedSnapshot = QImage();
+    m_discardedPicture = QImage();
     // The reader gives exactly the client area; where it can give nothing
     // the snapshot is white, as a new bitmap would be.
-    QImage screen = m_screen->read(client);
-    if (screen.isNull()) {
+    if (read.isNull()) {
         m_snapshot = QImage(client.size(), QImage::Format_RGB888);
         m_snapshot.fill(Qt::white);
     } else {
-        m_snapshot = screen.convertToFormat(QImage::Format_RGB888);
+        m_snapshot = read.convertToFormat(QImage::Format_RGB888);
     }
-    showNative();
 
     // The picture is the view's own, in the screen's format and of the
     // view's size; the snapshot covers it pixel for pixel from the corner.
@@ -147,10 +167,10 @@ void Tdcform::TakeSnapshot()
     // becomes it as it is, without a white picture to copy into and a
     // conversion back from the snapshot's format. (Palette displays take
     // the long way: the view's picture carries no colour table.)
-    if (!screen.isNull() && screen.format() == screenPictureFormat() && screen.format() != QImage::Format_Indexed8
-        && screen.size() == img1->pixelSize()) {
-        screen.setDevicePixelRatio(img1->devicePixelRatioF());
-        img1->setPicture(screen);
+    if (!read.isNull() && read.format() == screen.pictureFormat() && read.format() != QImage::Format_Indexed8
+        && read.size() == img1->pixelSize()) {
+        read.setDevicePixelRatio(img1->devicePixelRatioF());
+        img1->setPicture(read);
         return;
     }
     QImage& picture = img1->canvas();
@@ -181,11 +201,11 @@ void Tdcform::paintEvent(QPaintEvent*)
 void Tdcform::FormPaint(QObject*)
 {
     discardSnapshot();
-    dock(*this, *MainForm);
+    dock(*this, mainWindow().form());
     TakeSnapshot();
     // The first snapshot is taken as the program starts; the keyboard
     // belongs to the main window then, not to the window that took it.
-    MainForm->activate();
+    mainWindow().form().activate();
 }
 
 void Tdcform::exitSizeMove()
@@ -238,21 +258,13 @@ void Tdcform::img1MouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y)
 
 void Tdcform::img1MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    if (MainForm->fore_c->isChecked()) {
-        MainForm->r_t_f->setPosition(PickedR);
-        MainForm->g_t_f->setPosition(PickedG);
-        MainForm->b_t_f->setPosition(PickedB);
-    }
-    if (MainForm->back_c->isChecked()) {
-        MainForm->r_t_b->setPosition(PickedR);
-        MainForm->g_t_b->setPosition(PickedG);
-        MainForm->b_t_b->setPosition(PickedB);
-    }
+    mainWindow().pickColour(PickedR, PickedG, PickedB);
 }
 
 void Tdcform::img1Click(QObject*)
 {
-    if (!MainForm->isOnScreen())
-        MainForm->showNative();
+    Form& main = mainWindow().form();
+    if (!main.isOnScreen())
+        main.showNative();
 }
 

@@ -5,13 +5,11 @@
 #include <QImage>
 
 #include <cstdint>
-#include <memory>
 
 class QTimer;
 
 namespace platform {
 class ImageView;
-class ScreenReader;
 } // namespace platform
 
 class Tdcform;
@@ -47,9 +45,6 @@ public:
     void discardSnapshot();
     void TakeSnapshot();
 
-    // Reads the screen through `reader` from now on (tests use a fake).
-    void setScreenReader(std::unique_ptr<platform::ScreenReader> reader);
-
     void FormPaint(QObject* Sender);
     void WMExitSizeMove();
     void FormKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
@@ -73,9 +68,14 @@ protected:
 
 private:
     void passToPicture(QMouseEvent* event);
+    // After a snapshot that could not be taken: the discarded one back.
+    void restoreDiscarded();
 
     QImage m_snapshot;
-    std::unique_ptr<platform::ScreenReader> m_screen;
+    // The snapshot and picture of the last discard step, until the next
+    // snapshot has been read.
+    QImage m_discardedSnapshot;
+    QImage m_discardedPicture;
     bool m_paintStepQueued = false;
     bool m_takingSnapshot = false;
 };

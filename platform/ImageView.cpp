@@ -1,7 +1,7 @@
 #include "ImageView.h"
 
 #include "ErrorReport.h"
-#include "ScreenReader.h"
+#include "ScreenCapture.h"
 #include "X11.h"
 
 #include <QMouseEvent>
@@ -32,7 +32,7 @@ QSize ImageView::pixelSize() const
 QImage& ImageView::canvas()
 {
     if (m_picture.isNull()) {
-        QImage white(pixelSize(), screenPictureFormat());
+        QImage white(pixelSize(), screenCapture().pictureFormat());
         white.setDevicePixelRatio(devicePixelRatioF());
         white.fill(Qt::white);
         m_picture = white;

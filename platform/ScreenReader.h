@@ -3,34 +3,37 @@
 #include <QImage>
 #include <QRect>
 
+#include <stdexcept>
+
 namespace platform {
+
+// A screen read that could not give real pixels. The message says why and
+// what the user can do about it; the error report shows it as it stands.
+class ScreenReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Reads what the screen shows. Rectangles are in device pixels of the whole
 // screen (the root window on X11), whatever scale the widgets are drawn at,
-// so a snapshot keeps every screen pixel.
+// so a snapshot keeps every screen pixel. One implementation per screen
+// back end; makeScreenReader() chooses among them.
 class ScreenReader {
 public:
     virtual ~ScreenReader() = default;
 
-    // The pixels the screen shows in `rect`, in the screen's own pixel
-    // format (see pictureFormat()). Parts outside the screen read black.
+    // The pixels the screen shows in `rect`, in pictureFormat(). Parts
+    // outside the screen read black. Throws ScreenReadError when the pixels
+    // cannot be had at all.
     virtual QImage read(const QRect& rect) = 0;
 
     // The primary display's area.
     virtual QRect primaryDisplay() = 0;
-};
 
-// The format a picture "compatible with the screen" has: 32 bits per pixel
-// on a 24- or 32-bit display, 16 on a 16-bit one, 8 with a colour table on a
-// palette display.
-QImage::Format screenPictureFormat();
-
-// Reads the X server's root window directly, so the pixels are exactly the
-// server's, with no scaling and on every monitor.
-class X11ScreenReader final : public ScreenReader {
-public:
-    QImage read(const QRect& rect) override;
-    QRect primaryDisplay() override;
+    // The format a picture "compatible with the screen" has: 32 bits per
+    // pixel on a 24- or 32-bit display, 16 on a 16-bit one, 8 with a colour
+    // table on a palette display.
+    virtual QImage::Format pictureFormat() = 0;
 };
 
 } // namespace platform

@@ -16,7 +16,8 @@
 #include "platform/FlatRadio.h"
 #include "platform/GlyphButton.h"
 #include "platform/ImageView.h"
-#include "platform/ScreenReader.h"
+#include "platform/ScreenCapture.h"
+#include "platform/X11ScreenReader.h"
 #include "platform/Services.h"
 #include "platform/Slider.h"
 #include "platform/X11.h"
@@ -88,6 +89,7 @@ public:
         return m_real.read(rect);
     }
     QRect primaryDisplay() override { return m_real.primaryDisplay(); }
+    QImage::Format pictureFormat() override { return m_real.pictureFormat(); }
     int reads = 0;
 
 private:
@@ -143,7 +145,7 @@ private slots:
         m_app->waitUntilReady();
         auto reader = std::make_unique<CountingReader>();
         m_reads = reader.get();
-        dcform->setScreenReader(std::move(reader));
+        screenCapture().setReader(std::move(reader));
     }
 
     void cleanup()
@@ -168,7 +170,7 @@ private slots:
         QString why;
         QVERIFY2(showsPatternAt(x11::clientRectOnRoot(dcform), 0, &why), qPrintable(why));
         QCOMPARE(dcform->snapshot().format(), QImage::Format_RGB888);
-        QCOMPARE(dcform->img1->picture().format(), screenPictureFormat());
+        QCOMPARE(dcform->img1->picture().format(), screenCapture().pictureFormat());
         QCOMPARE(dcform->img1->picture().depth(), 32);
         // Repaints do not take snapshots again.
         dcform->update();

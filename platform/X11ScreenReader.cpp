@@ -1,4 +1,4 @@
-#include "ScreenReader.h"
+#include "X11ScreenReader.h"
 
 #include "X11.h"
 
@@ -54,7 +54,7 @@ QList<QRgb> paletteOf(xcb_connection_t* c, const xcb_screen_t* screen)
 
 } // namespace
 
-QImage::Format screenPictureFormat()
+QImage::Format X11ScreenReader::pictureFormat()
 {
     xcb_connection_t* c = connection();
     if (!c)

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <initializer_list>
+#include <memory>
+
+namespace platform {
+
+class Form;
+class ScreenReader;
+
+// Reads the screen as it is beneath the program's own windows: the windows
+// go off the screen, the screen settles, the pixels are read, and the
+// windows come back. Both the capture window's snapshot and the full-screen
+// capture go through the program's one instance, screenCapture().
+class ScreenCapture {
+public:
+    explicit ScreenCapture(std::unique_ptr<ScreenReader> reader);
+    ~ScreenCapture();
+    ScreenCapture(const ScreenCapture&) = delete;
+    ScreenCapture& operator=(const ScreenCapture&) = delete;
+
+    // Takes `windows` off the screen in the order given, takes the keyboard
+    // focus from every window of ours, waits screenSettleMs() for the screen
+    // to settle and reads `rect` (device pixels of the whole screen). The
+    // windows come back, each whatever its state before, also when the read
+    // throws: a program whose windows all stayed hidden could not be reached
+    // any more. The read's error goes on to the caller.
+    QImage capture(std::initializer_list<Form*> windows, const QRect& rect);
+
+    QRect primaryDisplay();
+    QImage::Format pictureFormat();
+
+    ScreenReader& reader() { return *m_reader; }
+    // Reads through `reader` from now on; tests put a fake here.
+    void setReader(std::unique_ptr<ScreenReader> reader);
+
+private:
+    std::unique_ptr<ScreenReader> m_reader;
+};
+
+// The program's screen capture, reading through makeScreenReader()'s choice.
+ScreenCapture& screenCapture();
+
+} // namespace platform
