@@ -2,6 +2,7 @@
 #include "app/mainf.h"
 #include "capture/dcf.h"
 #include "platform/Application.h"
+#include "platform/NoDisplayReport.h"
 
 #include <QApplication>
 
@@ -12,7 +13,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    platform::NoDisplayReport noDisplay;
     QApplication qt(argc, argv);
+    noDisplay.displayOpened();
     platform::Application application;
     application.createForm(MainForm);
     application.createForm(dcform);

@@ -1,0 +1,96 @@
+#include "platform/NoDisplayReport.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QByteArray file;
+    QByteArray function;
+    int line;
+    QString text;
+};
+
+// Qt's xcb connection already runs a thread of its own while the
+// application is being built, and it may log too.
+std::mutex heldLock;
+std::vector<HeldMessage> held;
+bool xcbComplained = false;
+
+// The one line a person needs: which display could not be opened, or Qt's
+// own first line when the failure was not about the X display.
+QByteArray failureLine(const QString& qtMessage)
+{
+    if (xcbComplained) {
+        const QByteArray display = qgetenv("DISPLAY");
+        if (display.isEmpty())
+            return "tintlet: no X display: DISPLAY is not set; Tintlet needs an X11 session";
+        return "tintlet: cannot open the X display \"" + display + "\"; Tintlet needs an X11 session";
+    }
+    return "tintlet: cannot start: " + qtMessage.section(QLatin1Char('\n'), 0, 0).toLocal8Bit();
+}
+
+// The context as Qt gave it: a missing name stays missing, not empty.
+const char* orNull(const QByteArray& text)
+{
+    return text.isNull() ? nullptr : text.constData();
+}
+
+void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const std::lock_guard lock(heldLock);
+    if (type == QtFatalMsg) {
+        const QByteArray line = failureLine(text) + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        std::fflush(stderr);
+        // Nothing half-built may run its destructors: end here.
+        std::_Exit(1);
+    }
+    if (context.category && std::strcmp(context.category, "qt.qpa.xcb") == 0)
+        xcbComplained = true;
+    held.push_back({type, context.category, context.file, context.function, context.line, text});
+}
+
+}
+
+NoDisplayReport::NoDisplayReport()
+    : m_previous(qInstallMessageHandler(holdOrFail))
+{
+}
+
+NoDisplayReport::~NoDisplayReport()
+{
+    displayOpened();
+}
+
+void NoDisplayReport::displayOpened()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    qInstallMessageHandler(m_previous);
+
+    std::vector<HeldMessage> messages;
+    {
+        const std::lock_guard lock(heldLock);
+        messages.swap(held);
+        xcbComplained = false;
+    }
+    for (const HeldMessage& m : messages) {
+        const QMessageLogContext context(orNull(m.file), m.line, orNull(m.function), orNull(m.category));
+        qt_message_output(m.type, context, m.text);
+    }
+}
+
+}

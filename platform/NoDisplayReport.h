@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace platform {
+
+// Qt ends a program that cannot open its display with an abort, a core file
+// and several lines about platform plugins. While a NoDisplayReport lives,
+// such a failure instead ends the program with one line on standard error
+// and status 1. Whatever Qt logs meanwhile is held back, and passed on when
+// displayOpened() is called, so a good start logs as it always did.
+//
+// Make one just before the QApplication and call displayOpened() just after.
+class NoDisplayReport {
+public:
+    NoDisplayReport();
+    ~NoDisplayReport();
+    NoDisplayReport(const NoDisplayReport&) = delete;
+    NoDisplayReport& operator=(const NoDisplayReport&) = delete;
+
+    void displayOpened();
+
+private:
+    QtMessageHandler m_previous;
+    bool m_active = true;
+};
+
+}

@@ -1,0 +1,55 @@
+"""What the program says on its command line and when it has no display:
+the texts, the exit statuses, and no window or abort on the way. These run
+without an X server on purpose."""
+
+import os
+import socket
+import subprocess
+import tempfile
+import unittest
+
+TINTLET = os.environ.get("TINTLET", "tintlet")
+
+
+def unused_display():
+    """A display number no X server listens on here."""
+    for number in range(150, 400):
+        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
+            return f":{number}"
+    raise AssertionError("no free display number")
+
+
+def run_tintlet(*args, display=None, stdout=subprocess.PIPE):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    if display is not None:
+        env["DISPLAY"] = display
+    with tempfile.TemporaryDirectory(prefix="tintlet-cwd.") as cwd:
+        result = subprocess.run([TINTLET, *args], env=env, cwd=cwd, stdout=stdout, stderr=subprocess.PIPE,
+                                text=True, timeout=60)
+        # An abort would leave a core file in the working folder.
+        result.left_behind = os.listdir(cwd)
+    return result
+
+
+class NoDisplay(unittest.TestCase):
+    def test_one_line_and_status_1(self):
+        free = unused_display()
+        cases = [
+            ("DISPLAY unset", None, "DISPLAY is not set"),
+            ("DISPLAY empty", "", "DISPLAY is not set"),
+            ("no server there", free, f'cannot open the X display "{free}"'),
+        ]
+        for name, display, says in cases:
+            with self.subTest(name):
+                result = run_tintlet(display=display)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                lines = result.stderr.splitlines()
+                self.assertEqual(len(lines), 1, result.stderr)
+                self.assertTrue(lines[0].startswith("tintlet: "), lines[0])
+                self.assertIn(says, lines[0])
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(result.left_behind, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
