@@ -27,6 +27,10 @@ PACKAGES := \
     xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick \
     python3 python3-pil xclip libxcb-xtest0-dev
 
+# Packaging: CPack's Debian generator (dpkg-shlibdeps, file) and the checks
+# of the installed files (desktop entry, AppStream, manual page, lintian).
+PACKAGES += dpkg-dev file desktop-file-utils appstream man-db lintian
+
 # Fuzzing alone: clang with its libFuzzer and sanitizer runtimes, and what the
 # fuzz build compiles against (Qt Gui for the BMP encoder).
 FUZZ_PACKAGES := \
@@ -41,7 +45,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := integer_conversion bmp_encoder
 
-.PHONY: all deps fuzz-deps configure build run test soak bench fuzz clean
+.PHONY: all deps fuzz-deps configure build run test soak bench fuzz clean install uninstall package
 
 all: build
 
@@ -95,6 +99,34 @@ fuzz: fuzz-deps
 	    $(FUZZ_BUILD)/tests/fuzz/$${t}_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	        -artifact_prefix=$$crashes/ -print_final_stats=1 $$dict $$found tests/fuzz/corpus/$$t; \
 	done
+
+# `make install` puts the program, its menu entry, icons, metadata, manual
+# page and licence under PREFIX, below DESTDIR for a staged install; it asks
+# sudo only when it cannot write there. It lists what it installed in
+# $(BUILD)/installed-files.txt, which `make uninstall` removes again. (CMake's
+# own install_manifest.txt will not do: packaging and the tests install too,
+# elsewhere, and rewrite it.)
+PREFIX ?= /usr/local
+
+# $(call sudo-unless-writable,path): "sudo" when we are not root and cannot
+# write to the nearest existing folder on the way to path.
+sudo-unless-writable = $(shell d="$(1)"; while [ ! -e "$$d" ]; do d=$$(dirname "$$d"); done; \
+    [ "$$(id -u)" -eq 0 ] || [ -w "$$d" ] || echo sudo)
+
+install: build
+	$(call sudo-unless-writable,$(DESTDIR)$(PREFIX)) env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt > $(BUILD)/installed-files.txt
+
+uninstall:
+	@[ -s $(BUILD)/installed-files.txt ] || { echo "Nothing to uninstall: no $(BUILD)/installed-files.txt (make install writes it)"; exit 1; }
+	$(call sudo-unless-writable,$(shell head -n1 $(BUILD)/installed-files.txt 2>/dev/null)) \
+	    sh -c 'xargs -d "\n" rm -fv < "$$0" && grep "/doc/tintlet/" "$$0" | xargs -d "\n" dirname | sort -u | \
+	           xargs -r -d "\n" rmdir --ignore-fail-on-non-empty' $(BUILD)/installed-files.txt
+	rm -f $(BUILD)/installed-files.txt
+
+# The Debian package, $(BUILD)/tintlet_<version>_<architecture>.deb.
+package: build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD)

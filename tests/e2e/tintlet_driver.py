@@ -371,7 +371,9 @@ class Tintlet:
     REFUSAL_TIMEOUT = 3
     CLOSE_TIMEOUT = 10
 
-    def __init__(self, *args, env=None, cwd=None):
+    def __init__(self, *args, env=None, cwd=None, program=None):
+        """`program` is looked up on the PATH of `env` like a launcher
+        does; the build's tintlet when none is given."""
         full_env = dict(os.environ)
         full_env.update(env or {})
         # The program's own output is kept for the failure message, and
@@ -379,7 +381,7 @@ class Tintlet:
         self._output = tempfile.TemporaryFile(prefix="tintlet.", suffix=".log")
         self._log_path = os.environ.get("TINTLET_LOG")
         self._closed = False
-        self.process = subprocess.Popen([TINTLET, *args], env=full_env, cwd=cwd,
+        self.process = subprocess.Popen([program or TINTLET, *args], env=full_env, cwd=cwd,
                                         stdout=self._output, stderr=subprocess.STDOUT)
         try:
             self.main = wait_for(lambda: self._find("main"), what="the main window")

@@ -1,0 +1,58 @@
+"""The Debian package as a person gets it: unpacked (into a temporary
+folder, not installed on the system), started the way the desktop's menu
+starts it, by its desktop entry's Exec line."""
+
+import configparser
+import os
+import shlex
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from tintlet_driver import Tintlet, client_rect, is_viewable, run, title
+
+APP_ID = "org.tintlet.Tintlet"
+DEB_DIR = os.environ["TINTLET_DEB_DIR"]
+
+
+def exec_line_arguments(exec_value):
+    """The desktop entry's Exec value as a launcher runs it with no files:
+    split by the entry's quoting rules, field codes such as %f dropped."""
+    return [word for word in shlex.split(exec_value) if not (len(word) == 2 and word[0] == "%")]
+
+
+class InstalledPackage(unittest.TestCase):
+    def setUp(self):
+        debs = [f for f in os.listdir(DEB_DIR) if f.endswith(".deb")]
+        self.assertEqual(len(debs), 1, f"one package in {DEB_DIR}")
+        work = tempfile.TemporaryDirectory(prefix="tintlet-root.")
+        self.addCleanup(work.cleanup)
+        self.root = work.name
+        subprocess.run(["dpkg-deb", "-x", os.path.join(DEB_DIR, debs[0]), self.root], check=True)
+
+    def test_menu_entry_starts_the_program(self):
+        entry = configparser.RawConfigParser(delimiters=("=",))
+        entry.optionxform = str
+        entry.read(os.path.join(self.root, "usr", "share", "applications", f"{APP_ID}.desktop"), encoding="utf-8")
+        program, *arguments = exec_line_arguments(entry["Desktop Entry"]["Exec"])
+
+        # The unpacked package's bin folder stands where /usr/bin does for
+        # an installed one; the program must be found there and nowhere else.
+        bin_dir = os.path.join(self.root, "usr", "bin")
+        path = bin_dir + os.pathsep + os.environ.get("PATH", "")
+        installed = shutil.which(program, path=path)
+        self.assertEqual(installed, os.path.join(bin_dir, "tintlet"))
+
+        with Tintlet(*arguments, program=program, env={"PATH": path}, cwd=self.root) as app:
+            self.assertEqual(os.path.realpath(f"/proc/{app.process.pid}/exe"), os.path.realpath(installed))
+            self.assertEqual(title(app.main), "Tintlet")
+            self.assertTrue(is_viewable(app.main))
+            self.assertTrue(is_viewable(app.capture))
+            self.assertEqual(client_rect(app.main)[2:], (255, 335))
+            # The window manager and panels get an icon to show.
+            self.assertIn("_NET_WM_ICON(CARDINAL)", run("xprop", "-id", str(app.main), "_NET_WM_ICON"))
+
+
+if __name__ == "__main__":
+    unittest.main()
