@@ -31,6 +31,10 @@ PACKAGES := \
 # of the installed files (desktop entry, AppStream, manual page, lintian).
 PACKAGES += dpkg-dev file desktop-file-utils appstream man-db lintian
 
+# The accessibility test: pyatspi reading the accessible tree over a private
+# D-Bus session bus (dbus-daemon) with the accessibility bus (at-spi2-core).
+PACKAGES += python3-pyatspi at-spi2-core dbus
+
 # Fuzzing alone: clang with its libFuzzer and sanitizer runtimes, and what the
 # fuzz build compiles against (Qt Gui for the BMP encoder).
 FUZZ_PACKAGES := \

@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "Accessibility.h"
+
 namespace platform {
 namespace {
 Application* g_application = nullptr;
@@ -11,6 +13,7 @@ Application::Application()
     // The program decides when it ends: when its main form closes, not when
     // Qt finds the last window closed (windows are only ever hidden here).
     QApplication::setQuitOnLastWindowClosed(false);
+    installAccessibility();
 }
 
 Application::~Application()

@@ -1,0 +1,365 @@
+#include "Accessibility.h"
+
+#include "Click.h"
+#include "Edit.h"
+#include "ErrorReport.h"
+#include "FlatRadio.h"
+#include "Form.h"
+#include "GlyphButton.h"
+#include "ImageView.h"
+#include "LinkLabel.h"
+#include "Panel.h"
+#include "Slider.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace platform {
+namespace {
+
+// A control with one action that a click carries out (the widget's own
+// interface offers only setting the focus, which these controls mostly do
+// not take). The action runs
+// once the reply to the assistive tool is on its way: a click may open a
+// menu or a modal window, which would otherwise keep the tool waiting.
+class ClickableAccessible : public QAccessibleWidget {
+public:
+    ClickableAccessible(QWidget* widget, QAccessible::Role role, QString action)
+        : QAccessibleWidget(widget, role), m_action(std::move(action))
+    {
+    }
+
+    QStringList actionNames() const override { return {m_action}; }
+    QString localizedActionDescription(const QString& name) const override
+    {
+        return name == m_action ? widget()->accessibleDescription() : QString();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == m_action)
+            clickLater(widget());
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QString m_action;
+};
+
+class GlyphButtonAccessible : public ClickableAccessible {
+public:
+    explicit GlyphButtonAccessible(GlyphButton* button)
+        : ClickableAccessible(button, QAccessible::Button, pressAction())
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const auto* b = static_cast<const GlyphButton*>(widget());
+        s.pressed = b->isDown();
+        s.hotTracked = b->isHovered();
+        s.hasPopup = b->dropDownMenu() != nullptr;
+        return s;
+    }
+};
+
+class FlatRadioAccessible : public ClickableAccessible {
+public:
+    explicit FlatRadioAccessible(FlatRadio* radio)
+        : ClickableAccessible(radio, QAccessible::RadioButton, pressAction())
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && own.isEmpty())
+            return static_cast<const FlatRadio*>(widget())->caption();
+        return own;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = static_cast<const FlatRadio*>(widget())->isChecked();
+        return s;
+    }
+};
+
+class LinkAccessible : public ClickableAccessible {
+public:
+    explicit LinkAccessible(LinkLabel* link)
+        : ClickableAccessible(link, QAccessible::Link, QStringLiteral("open"))
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && own.isEmpty())
+            return static_cast<const LinkLabel*>(widget())->text();
+        return own;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.linked = true;
+        return s;
+    }
+};
+
+// The slider's value is the channel: setting it writes the position the
+// way every other way of changing a colour does, so the readouts follow.
+class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SliderAccessible(Slider* slider)
+        : QAccessibleWidget(slider, QAccessible::Slider)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(slider()->position());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return slider()->position(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        bool ok = false;
+        const int position = value.toInt(&ok);
+        if (ok)
+            runHandler([this, position] { slider()->setPosition(position); });
+    }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+private:
+    Slider* slider() const { return static_cast<Slider*>(widget()); }
+};
+
+// An edit box with its text, as every text box offers it, and labelled by
+// the labels of its window that name it as their buddy, wherever they lie:
+// a readout sits in a panel of its own, away from its caption.
+class EditAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit EditAccessible(Edit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Label))
+            return found;
+        for (QLabel* label : widget()->window()->findChildren<QLabel*>()) {
+            // Sibling labels are found by the widget's own interface already.
+            if (label->buddy() != widget() || label->parentWidget() == widget()->parentWidget())
+                continue;
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label))
+                found.append({iface, QAccessible::Label});
+        }
+        return found;
+    }
+
+    // The text interface.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !edit()->hasSelectedText())
+            return;
+        *startOffset = edit()->selectionStart();
+        *endOffset = edit()->selectionEnd();
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString text = edit()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        // The box draws its text from the left of its contents; the
+        // cursor's place at an offset is where that character starts.
+        const QFontMetrics metrics = edit()->fontMetrics();
+        const QRect contents = edit()->contentsRect();
+        const int x = contents.left() + metrics.horizontalAdvance(text.left(offset));
+        const QRect local(x, contents.top(), metrics.horizontalAdvance(text.at(offset)), contents.height());
+        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        edit()->setCursorPosition(endIndex);
+        edit()->setCursorPosition(startIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+    // The editable text interface: edits that arrive as a whole text, the
+    // way a paste does.
+    void deleteText(int startOffset, int endOffset) override
+    {
+        edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override
+    {
+        edit()->setText(edit()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    Edit* edit() const { return static_cast<Edit*>(widget()); }
+};
+
+class ImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit ImageAccessible(ImageView* view)
+        : QAccessibleWidget(view, QAccessible::Graphic)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return widget()->accessibleDescription(); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+};
+
+// A panel groups what lies on it; the sample is one, named and described
+// by the main window.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(Panel* panel)
+        : QAccessibleWidget(panel, QAccessible::Pane)
+    {
+    }
+};
+
+// A window is named by its title, which for the capture window is the
+// pixel readout; a window whose title is empty (the capture window before
+// the first hover) falls back on its accessible name.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(Form* form)
+        : QAccessibleWidget(form, (form->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog ? QAccessible::Dialog
+                                                                                            : QAccessible::Window)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString title = widget()->windowTitle();
+            return title.isEmpty() ? widget()->accessibleName() : title;
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* makeInterface(const QString& className, QObject* object)
+{
+    // Asked once per class up an object's hierarchy, most derived first;
+    // answering on the first ask covers every kind below by its own type.
+    if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (auto* b = qobject_cast<GlyphButton*>(object))
+        return new GlyphButtonAccessible(b);
+    if (auto* r = qobject_cast<FlatRadio*>(object))
+        return new FlatRadioAccessible(r);
+    if (auto* s = qobject_cast<Slider*>(object))
+        return new SliderAccessible(s);
+    if (auto* e = qobject_cast<Edit*>(object))
+        return new EditAccessible(e);
+    if (auto* l = qobject_cast<LinkLabel*>(object))
+        return new LinkAccessible(l);
+    if (auto* v = qobject_cast<ImageView*>(object))
+        return new ImageAccessible(v);
+    if (auto* p = qobject_cast<Panel*>(object))
+        return new PanelAccessible(p);
+    if (auto* f = qobject_cast<Form*>(object))
+        return new FormAccessible(f);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(makeInterface);
+}
+
+} // namespace platform

@@ -1,0 +1,212 @@
+"""The program as an assistive tool sees it: the whole accessible tree read
+over the accessibility bus with pyatspi, every control named and in its
+role, and controls worked through their accessible actions and values.
+
+Runs under tests/e2e/a11ysession, which starts the accessibility bus before
+the program."""
+
+import unittest
+
+import pyatspi
+from gi.repository import Atspi
+
+from tintlet_driver import Tintlet, is_viewable, wait_for
+
+# Roles of objects a person acts on; each of them needs a name.
+INTERACTIVE_ROLES = {
+    "push button", "toggle button", "radio button", "check box", "slider", "spin button", "text", "entry",
+    "password text", "link", "menu item", "combo box", "scroll bar", "page tab",
+}
+# Roles that tell an assistive tool nothing about what an object does.
+VAGUE_ROLES = {"filler", "unknown", "invalid", "redundant object"}
+
+# (role, name) of what the main window must offer.
+MAIN_WINDOW = [("frame", "Tintlet")] + [
+    ("push button", caption) for caption in (
+        "Save picture", "Show/Hide forms", "Full screen capture and save to a file", "Update screen capture form",
+        "About...")
+] + [("radio button", "Foreground"), ("radio button", "Background")] + [
+    (role, f"{colour} {channel}{suffix}")
+    for colour in ("Foreground", "Background")
+    for channel in ("red", "green", "blue")
+    for role, suffix in (("slider", ""), ("text", " value"))
+] + [("text", f"{colour} {kind}") for colour in ("Foreground", "Background") for kind in ("hex", "integer")] + [
+    ("image", f"{channel} scale") for channel in ("Red", "Green", "Blue")
+]
+
+ABOUT_WINDOW = [("dialog", "About ..."), ("push button", "OK"), ("image", "Tintlet logo")]
+
+
+def refreshed(obj):
+    """`obj` with what the library cached about it dropped, so that states,
+    names and texts are read afresh from the program."""
+    Atspi.Accessible.clear_cache(obj)
+    return obj
+
+
+def walk(obj):
+    yield obj
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def action_names(obj):
+    try:
+        action = obj.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def states(obj):
+    return {pyatspi.stateToString(s) for s in obj.getState().getStates()}
+
+
+def describe(obj):
+    return f"{obj.getRoleName()} {obj.name!r} (parent {obj.parent.getRoleName() if obj.parent else None!r})"
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return refreshed(app)
+    return None
+
+
+def find(root, role, name):
+    for obj in walk(refreshed(root)):
+        if obj.getRoleName() == role and obj.name == name:
+            return obj
+    return None
+
+
+def press(obj, action="Press"):
+    interface = obj.queryAction()
+    names = [interface.getName(i) for i in range(interface.nActions)]
+    interface.doAction(names.index(action))
+
+
+def text_of(obj):
+    text = refreshed(obj).queryText()
+    return text.getText(0, text.characterCount)
+
+
+def problems_in(root):
+    """Every interactive object without a name, and every object that a
+    person can act on but whose role says nothing."""
+    found = []
+    for obj in walk(root):
+        role = obj.getRoleName()
+        acts = [a for a in action_names(obj) if a != "SetFocus"]
+        interactive = role in INTERACTIVE_ROLES or acts or "focusable" in states(obj)
+        if not interactive:
+            continue
+        if not obj.name:
+            found.append(f"unnamed: {describe(obj)}")
+        if role in VAGUE_ROLES:
+            found.append(f"vague role: {describe(obj)} with actions {acts}")
+    return found
+
+
+class AccessibleTree(unittest.TestCase):
+    def assertOffers(self, root, expected):
+        missing = [f"{role} {name!r}" for role, name in expected if find(root, role, name) is None]
+        self.assertEqual(missing, [], "missing from the accessible tree")
+
+    def test_every_control_named_in_its_role(self):
+        with Tintlet() as app:
+            root = wait_for(lambda: application(app.process.pid), what="the program on the accessibility bus")
+            self.assertEqual(problems_in(root), [])
+            self.assertOffers(root, MAIN_WINDOW)
+            for role, name in MAIN_WINDOW:
+                if role in ("push button", "radio button"):
+                    self.assertIn("Press", action_names(find(root, role, name)), name)
+
+            capture = [obj for obj in walk(root) if obj.getRoleName() == "frame" and obj.name != "Tintlet"]
+            self.assertEqual(len(capture), 1, "the capture window is one frame")
+            self.assertEqual(capture[0].name, "Screen capture")
+            picture = [obj for obj in walk(capture[0]) if obj.getRoleName() == "image"]
+            self.assertEqual(len(picture), 1)
+            self.assertTrue(picture[0].name)
+            self.assertIn("arrow keys", picture[0].queryImage().imageDescription)
+
+            sample = find(root, "panel", "Sample")
+            self.assertIsNotNone(sample)
+            self.assertIn("000000", sample.description)
+            self.assertIn("FFFFFF", sample.description)
+            self.assertIn("Contrast 21.00:1", sample.description)
+
+            # The readouts say which caption labels them.
+            hex_box = find(root, "text", "Foreground hex")
+            labels = [target.name for relation in hex_box.getRelationSet()
+                      if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                      for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+            self.assertIn("Hex", labels)
+
+            # The About window, opened through its toolbar button.
+            press(find(root, "push button", "About..."))
+            about = wait_for(lambda: find(root, "dialog", "About ..."), what="the About window")
+            self.assertEqual(problems_in(about), [])
+            self.assertOffers(about, ABOUT_WINDOW)
+            links = [obj for obj in walk(about) if obj.getRoleName() == "link"]
+            self.assertEqual(len(links), 2, "the web and e-mail links")
+            for link in links:
+                self.assertIn("open", action_names(link), link.name)
+            press(find(about, "push button", "OK"))
+            window = app.find_window("about")
+            wait_for(lambda: not is_viewable(window), what="OK to close the About window")
+
+            # The window menu, dropped down through its button; its items
+            # are there while it is open.
+            press(find(root, "push button", "Show/Hide forms"))
+            wait_for(lambda: find(root, "menu item", "Hide main window"), what="the window menu")
+            self.assertIsNotNone(find(root, "menu item", "Hide screen capture window"))
+            app.key("Escape")
+
+
+class AccessibleControls(unittest.TestCase):
+    def test_radio_button_and_slider_worked_through_the_bus(self):
+        with Tintlet() as app:
+            root = wait_for(lambda: application(app.process.pid), what="the program on the accessibility bus")
+            background = find(root, "radio button", "Background")
+            self.assertNotIn("checked", states(background))
+            press(background)
+            wait_for(lambda: "checked" in states(refreshed(background)), what="Background to be checked")
+            self.assertNotIn("checked", states(refreshed(find(root, "radio button", "Foreground"))))
+            green = find(root, "slider", "Background green")
+            wait_for(lambda: "showing" in states(refreshed(green)), what="the background sliders to show")
+
+            value = green.queryValue()
+            self.assertEqual((value.minimumValue, value.maximumValue, value.currentValue), (0, 255, 255))
+            value.currentValue = 18
+            self.assertEqual(refreshed(green).queryValue().currentValue, 18)
+            self.assertEqual(text_of(find(root, "text", "Background green value")), "18")
+            self.assertEqual(text_of(find(root, "text", "Background hex")), "FF12FF")
+            self.assertEqual(text_of(find(root, "text", "Background integer")), str(255 + 18 * 256 + 255 * 65536))
+            self.assertIn("FF12FF", refreshed(find(root, "panel", "Sample")).description)
+            # What the screen shows, copied as a person copies it.
+            self.assertEqual(app.read_readout("b_hex"), "FF12FF")
+            # A value out of range is clamped, as every write of a slider is.
+            value.currentValue = 300
+            self.assertEqual(text_of(find(root, "text", "Background green value")), "255")
+
+    def test_toolbar_button_pressed_through_the_bus(self):
+        with Tintlet() as app:
+            root = wait_for(lambda: application(app.process.pid), what="the program on the accessibility bus")
+            press(find(root, "push button", "About..."))
+            about = wait_for(lambda: app.find_window("about"), what="the About window")
+            wait_for(lambda: is_viewable(about), what="the About window on the screen")
+            # While it is open, the main window's buttons take no press.
+            press(find(root, "push button", "Show/Hide forms"))
+            app.key("Escape")
+            self.assertIsNone(find(root, "menu item", "Hide main window"))
+            press(find(root, "push button", "OK"))
+            wait_for(lambda: not is_viewable(about), what="OK to close the About window")
+
+
+if __name__ == "__main__":
+    unittest.main()
