@@ -1,4 +1,5 @@
 #include "about/aboutf.h"
+#include "app/CommandLine.h"
 #include "app/mainf.h"
 #include "capture/dcf.h"
 #include "platform/Application.h"
@@ -8,6 +9,9 @@
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = app::answerCommandLine(argc, argv))
+        return *status;
+
     // Screen reading and window placement talk to the X server; under a
     // Wayland session the program runs through XWayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -31,6 +31,36 @@ def run_tintlet(*args, display=None, stdout=subprocess.PIPE):
     return result
 
 
+class Answers(unittest.TestCase):
+    """--help and --version answer on standard output, with status 0, and
+    need no display: none is set, so a window would have failed."""
+
+    def test_help_and_version(self):
+        version = os.environ["TINTLET_VERSION"]
+        cases = [
+            (["--help"], "Usage: tintlet [--help | --version]\n", ["--version", "DISPLAY"]),
+            (["--version"], f"Tintlet {version}\n", ["The Tintlet developers", "MIT"]),
+            # An option counts wherever it stands, and --help wins over --version.
+            (["-display", ":0", "--version"], f"Tintlet {version}\n", []),
+            (["--version", "--help"], "Usage: tintlet", []),
+        ]
+        for args, starts, mentions in cases:
+            with self.subTest(args=args):
+                result = run_tintlet(*args)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr, "")
+                self.assertTrue(result.stdout.startswith(starts), result.stdout)
+                for text in mentions:
+                    self.assertIn(text, result.stdout)
+                self.assertEqual(result.left_behind, [])
+
+    def test_lost_answer_fails(self):
+        with open("/dev/full", "w") as full:
+            result = run_tintlet("--help", stdout=full)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, "tintlet: cannot write to standard output\n")
+
+
 class NoDisplay(unittest.TestCase):
     def test_one_line_and_status_1(self):
         free = unused_display()

@@ -1,0 +1,61 @@
+#include "app/CommandLine.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace app {
+
+namespace {
+
+constexpr const char* helpText =
+    "Usage: tintlet [--help | --version]\n"
+    "\n"
+    "Tintlet composes a foreground and a background colour from their red, green\n"
+    "and blue channels, shows the pair on a sample text, and reads colours off the\n"
+    "screen through a capture window docked to the main window. Pictures of the\n"
+    "screen save as BMP files. It needs an X11 display (DISPLAY).\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "Qt's standard options, such as -display, are accepted; any other argument\n"
+    "is ignored.\n"
+    "\n"
+    "Home page: " TINTLET_WEB_ADDRESS "\n";
+
+constexpr const char* versionText =
+    "Tintlet " TINTLET_VERSION "\n"
+    "Copyright (c) " TINTLET_COPYRIGHT_YEAR " The Tintlet developers\n"
+    "MIT licence: free to use, change and share, with no warranty.\n";
+
+// A text lost to a full disk or a closed pipe is a failure, as for any
+// command whose output is its whole answer.
+int print(const char* text)
+{
+    const bool written = std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0;
+    if (!written)
+        std::fputs("tintlet: cannot write to standard output\n", stderr);
+    return written ? 0 : 1;
+}
+
+bool given(int argc, char** argv, const char* option)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    }
+    return false;
+}
+
+}
+
+std::optional<int> answerCommandLine(int argc, char** argv)
+{
+    if (given(argc, argv, "--help"))
+        return print(helpText);
+    if (given(argc, argv, "--version"))
+        return print(versionText);
+    return std::nullopt;
+}
+
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+namespace app {
+
+// Answers `--help` and `--version` on standard output, before anything
+// needs a display, and gives the exit status: 0, or 1 when the text could
+// not be written. Gives nothing for any other command line, which the
+// program ignores and starts as usual.
+std::optional<int> answerCommandLine(int argc, char** argv);
+
+}
