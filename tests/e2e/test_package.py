@@ -50,6 +50,9 @@ class InstalledPackage(unittest.TestCase):
             self.assertTrue(is_viewable(app.main))
             self.assertTrue(is_viewable(app.capture))
             self.assertEqual(client_rect(app.main)[2:], (255, 335))
+            # Task bars find the entry (its name and icon) through the window's class.
+            wm_class = run("xprop", "-id", str(app.main), "WM_CLASS").split("=", 1)[1]
+            self.assertIn(f'"{entry["Desktop Entry"]["StartupWMClass"]}"', wm_class)
             # The window manager and panels get an icon to show.
             self.assertIn("_NET_WM_ICON(CARDINAL)", run("xprop", "-id", str(app.main), "_NET_WM_ICON"))
 
