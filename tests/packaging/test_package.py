@@ -123,11 +123,14 @@ class Package(unittest.TestCase):
 
     def test_metainfo(self):
         path = os.path.join(self.share, "metainfo", f"{APP_ID}.metainfo.xml")
-        result = run("appstreamcli", "validate", "--no-net", "--no-color", path)
-        output = result.stdout + result.stderr
-        self.assertEqual(result.returncode, 0, output)
-        problems = [line for line in output.splitlines() if line[:2] in ("E:", "W:", "I:")]
-        self.assertEqual(problems, [], output)
+        # The file alone, then the whole installed tree, which also checks
+        # the desktop entry it launches.
+        for command in (["validate", path], ["validate-tree", self.root]):
+            result = run("appstreamcli", command[0], "--no-net", "--no-color", command[1])
+            output = result.stdout + result.stderr
+            self.assertEqual(result.returncode, 0, output)
+            problems = [line for line in output.splitlines() if line.strip()[:2] in ("E:", "W:", "I:")]
+            self.assertEqual(problems, [], output)
 
         component = ElementTree.parse(path).getroot()
         self.assertEqual(component.findtext("id"), APP_ID)
