@@ -35,6 +35,13 @@ PACKAGES += dpkg-dev file desktop-file-utils appstream man-db lintian
 # D-Bus session bus (dbus-daemon) with the accessibility bus (at-spi2-core).
 PACKAGES += python3-pyatspi at-spi2-core dbus
 
+# Wayland tests: headless sway with XWayland and a native terminal (foot),
+# headless GNOME Shell, the Screenshot portal with its back ends and what it
+# needs (pipewire, the gtk back end's Access dialog), D-Bus tools to start
+# and ask it; grim is the benchmark's baseline and the wlroots portal's shooter.
+PACKAGES += sway xwayland foot grim pipewire xdg-desktop-portal xdg-desktop-portal-wlr \
+    xdg-desktop-portal-gtk gnome-shell xdg-desktop-portal-gnome dbus-bin libglib2.0-bin
+
 # Fuzzing alone: clang with its libFuzzer and sanitizer runtimes, and what the
 # fuzz build compiles against (Qt Gui for the BMP encoder).
 FUZZ_PACKAGES := \
