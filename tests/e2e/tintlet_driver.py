@@ -371,7 +371,7 @@ class Tintlet:
     REFUSAL_TIMEOUT = 3
     CLOSE_TIMEOUT = 10
 
-    def __init__(self, *args, env=None, cwd=None, program=None):
+    def __init__(self, *args, env=None, cwd=None, program=None, started=None):
         """`program` is looked up on the PATH of `env` like a launcher
         does; the build's tintlet when none is given."""
         full_env = dict(os.environ)
@@ -390,8 +390,11 @@ class Tintlet:
             # snapshot, which ends with the main window active again. The same
             # holds for a moment before the snapshot hides the capture window,
             # so it has to hold for a while.
-            wait_for_steady(lambda: is_viewable(self.capture) and active_window() == self.main,
-                            hold=0.5, what="start-up")
+            # A desktop that does not hand the activation around as asked
+            # (sway only marks a window urgent) says by `started` when the
+            # program stands ready.
+            ready = started or (lambda app: is_viewable(app.capture) and active_window() == app.main)
+            wait_for_steady(lambda: ready(self), hold=0.5, what="start-up")
         except BaseException:
             self.quit(check=False)
             raise

@@ -1,0 +1,210 @@
+// The Screenshot portal reader against a portal of the test's own on a
+// private session bus (the test runs under dbus-run-session): what it crops,
+// how it maps a scaled screen, that it deletes the portal's file, and the
+// error for every way the portal can fail.
+
+#include "platform/PortalScreenReader.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using platform::PortalScreenReader;
+using platform::ScreenReadError;
+
+namespace {
+
+QRgb patternAt(int x, int y)
+{
+    return qRgb(x & 255, y & 255, (x * 7 + y * 13) & 255);
+}
+
+// The screen as the fake portal shows it: the pattern, each pixel of the
+// X root given as `scale` × `scale` pixels, as a scaled output gives them.
+QImage screenPicture(QSize root, int scale)
+{
+    QImage image(root * scale, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, patternAt(x / scale, y / scale));
+    return image;
+}
+
+// Answers org.freedesktop.portal.Screenshot.Screenshot the way it is told.
+class FakePortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+public:
+    enum class Answer { Picture, Refused, Failed, Silent, NotAPicture };
+
+    Answer answer = Answer::Picture;
+    int scale = 1;
+    QSize root;
+    QString folder;
+    QString lastFile;
+    QVariantMap lastOptions;
+
+public slots:
+    QDBusObjectPath Screenshot(const QString&, const QVariantMap& options, const QDBusMessage& message)
+    {
+        lastOptions = options;
+        QString sender = message.service().mid(1);
+        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                                 .arg(sender, options.value(QStringLiteral("handle_token")).toString());
+        uint code = 0;
+        QVariantMap results;
+        lastFile = folder + QStringLiteral("/Screenshot.png");
+        switch (answer) {
+        case Answer::Picture:
+            screenPicture(root, scale).save(lastFile, "PNG");
+            results.insert(QStringLiteral("uri"), QUrl::fromLocalFile(lastFile).toString());
+            break;
+        case Answer::NotAPicture: {
+            QFile file(lastFile);
+            file.open(QIODevice::WriteOnly);
+            file.write("not a picture");
+            results.insert(QStringLiteral("uri"), QUrl::fromLocalFile(lastFile).toString());
+            break;
+        }
+        case Answer::Refused:
+            code = 1;
+            break;
+        case Answer::Failed:
+            code = 2;
+            break;
+        case Answer::Silent:
+            return QDBusObjectPath(path);
+        }
+        // The answer comes after the call has returned, as the portal's does.
+        QTimer::singleShot(20, this, [=] {
+            QDBusMessage response = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
+                                                               QStringLiteral("Response"));
+            response << code << results;
+            QDBusConnection(QStringLiteral("fake-portal")).send(response);
+        });
+        return QDBusObjectPath(path);
+    }
+};
+
+} // namespace
+
+class PortalScreenReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "runs on a session bus of its own");
+        QVERIFY(m_folder.isValid());
+        m_root = QGuiApplication::primaryScreen()->virtualSize() * QGuiApplication::primaryScreen()->devicePixelRatio();
+        m_portal.folder = m_folder.path();
+        m_portal.root = m_root;
+    }
+
+    void withoutAPortalTheErrorSaysWhatToInstall()
+    {
+        PortalScreenReader reader(std::chrono::milliseconds(2000));
+        const QString message = errorOf(reader, QRect(0, 0, 10, 10));
+        QVERIFY2(message.contains(QLatin1String("screenshot portal is not available")), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("xdg-desktop-portal")), qPrintable(message));
+    }
+
+    void readsTheRectangleAndDeletesTheFile_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("inside") << 1 << QRect(100, 60, 279, 235);
+        QTest::newRow("a corner") << 1 << QRect(0, 0, 1, 1);
+        QTest::newRow("over the right and bottom edges") << 1 << QRect(m_root.width() - 30, m_root.height() - 20, 50, 40);
+        QTest::newRow("over the left and top edges") << 1 << QRect(-7, -5, 20, 20);
+        QTest::newRow("a screen scaled by 2") << 2 << QRect(101, 61, 279, 235);
+    }
+
+    void readsTheRectangleAndDeletesTheFile()
+    {
+        QFETCH(int, scale);
+        QFETCH(QRect, rect);
+        registerPortal();
+        m_portal.answer = FakePortal::Answer::Picture;
+        m_portal.scale = scale;
+        PortalScreenReader reader(std::chrono::milliseconds(5000));
+
+        const QImage picture = reader.read(rect);
+        QCOMPARE(picture.size(), rect.size());
+        QCOMPARE(picture.format(), reader.pictureFormat());
+        const QRect root(QPoint(0, 0), m_root);
+        for (int y = 0; y < rect.height(); ++y) {
+            for (int x = 0; x < rect.width(); ++x) {
+                const QPoint p = rect.topLeft() + QPoint(x, y);
+                const QRgb expected = root.contains(p) ? patternAt(p.x(), p.y()) : qRgb(0, 0, 0);
+                if (picture.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, not %4")
+                                         .arg(p.x()).arg(p.y()).arg(picture.pixel(x, y), 8, 16).arg(expected, 8, 16)));
+            }
+        }
+        QVERIFY2(!QFile::exists(m_portal.lastFile), "the portal's file is deleted");
+        QCOMPARE(m_portal.lastOptions.value(QStringLiteral("interactive")).toBool(), false);
+    }
+
+    void everyFailureIsAnErrorThatNamesIt_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("refused") << int(FakePortal::Answer::Refused) << "privacy settings";
+        QTest::newRow("failed") << int(FakePortal::Answer::Failed) << "could not take a screenshot";
+        QTest::newRow("no answer") << int(FakePortal::Answer::Silent) << "did not answer within 0.5 s";
+        QTest::newRow("not a picture") << int(FakePortal::Answer::NotAPicture) << "could not be read";
+    }
+
+    void everyFailureIsAnErrorThatNamesIt()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, says);
+        registerPortal();
+        m_portal.answer = FakePortal::Answer(answer);
+        m_portal.lastFile.clear();
+        PortalScreenReader reader(std::chrono::milliseconds(500));
+        const QString message = errorOf(reader, QRect(0, 0, 10, 10));
+        QVERIFY2(message.contains(says), qPrintable(message));
+        if (!m_portal.lastFile.isEmpty())
+            QVERIFY2(!QFile::exists(m_portal.lastFile), "a file that was no picture is deleted too");
+    }
+
+private:
+    void registerPortal()
+    {
+        if (m_registered)
+            return;
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-portal"));
+        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &m_portal,
+                                   QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        m_registered = true;
+    }
+
+    static QString errorOf(PortalScreenReader& reader, const QRect& rect)
+    {
+        try {
+            reader.read(rect);
+        } catch (const ScreenReadError& error) {
+            return QString::fromStdString(error.what());
+        }
+        return QStringLiteral("(no error)");
+    }
+
+    QTemporaryDir m_folder;
+    QSize m_root;
+    FakePortal m_portal;
+    bool m_registered = false;
+};
+
+QTEST_MAIN(PortalScreenReaderTest)
+#include "PortalScreenReaderTest.moc"
