@@ -1,0 +1,229 @@
+"""The real program on a Wayland desktop (run under tests/waylandsession):
+its windows live on the desktop's XWayland, and what lies beneath them is a
+native Wayland window, a terminal painted with blocks of known colours,
+which only the desktop's Screenshot portal can see. The hover readout, a
+pick, "Save picture" and the full-screen capture must all read that
+window's exact pixels; with the portal gone, a snapshot and a full-screen
+capture say so in an error box and save nothing.
+
+One program run does it all: the desktop takes seconds to start."""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+from PIL import Image
+
+from tintlet_driver import (Tintlet, active_window, client_rect, is_viewable, rect_while_shown, run, title, wait_for,
+                            wait_for_steady, xdotool)
+
+DESKTOP = os.environ.get("XDG_CURRENT_DESKTOP", "")
+
+# The terminal's blocks, chosen apart from each other and from everything
+# the desktop and the program draw.
+PALETTE = [(0x12, 0x9A, 0x3C), (0xE0, 0x4F, 0x1B), (0x3B, 0x2C, 0xD8), (0xF2, 0xD4, 0x0E), (0x8E, 0x17, 0x6B),
+           (0x0B, 0xC4, 0xC9)]
+BACKGROUND = (0x33, 0x66, 0x99)
+
+
+def blocks_script():
+    """A shell script that hides the cursor and prints rows of coloured
+    blocks, three rows and six columns to a block, then waits."""
+    rows = []
+    for row in range(90):
+        cells = "".join("\033[48;2;%d;%d;%dm      " % PALETTE[(row // 3 + block) % len(PALETTE)] for block in range(26))
+        rows.append(cells + "\033[0m")
+    text = "\033[?25l\033[H" + "\n".join(rows)
+    return "printf '%s' " + "'" + text.replace("'", "'\\''").replace("%", "%%") + "'; exec sleep 1000"
+
+
+def grim(path):
+    run("grim", path)
+    with Image.open(path) as shot:
+        return shot.convert("RGB")
+
+
+def hex_of(rgb):
+    return "%02X%02X%02X" % rgb
+
+
+def crop(image, rect):
+    x, y, w, h = rect
+    return image.crop((x, y, x + w, y + h))
+
+
+def overlap(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def differing_pixels(a, b):
+    if a.size != b.size:
+        return -1
+    return sum(1 for p, q in zip(a.getdata(), b.getdata()) if p != q)
+
+
+class Sway:
+    """Moves and focuses windows through sway's IPC, standing in for the
+    person's drag and click, which XTest cannot give the compositor."""
+
+    def move(self, wid, x, y):
+        run("swaymsg", f"[id={wid}] move position {x} {y}")
+
+    def focus(self, wid):
+        run("swaymsg", f"[id={wid}] focus")
+        wait_for(lambda: active_window() == wid, what="the window to take the focus")
+
+    def content_rect(self):
+        """Where the terminal draws, from sway's tree."""
+        def find(node):
+            if node.get("app_id") == "foot":
+                r = node["rect"]
+                return (r["x"], r["y"], r["width"], r["height"])
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                found = find(child)
+                if found:
+                    return found
+            return None
+        return find(json.loads(run("swaymsg", "-t", "get_tree")))
+
+
+class Gnome:
+    """mutter honours the X11 requests themselves."""
+
+    def move(self, wid, x, y):
+        xdotool("windowmove", "--sync", wid, x, y)
+
+    def focus(self, wid):
+        xdotool("windowactivate", wid)
+        wait_for(lambda: active_window() == wid, what="the window to take the focus")
+
+    def content_rect(self):
+        # The maximised terminal fills the screen below the top bar; the
+        # start-up notification covers the top centre for a while.
+        return (0, 160, 1280, 1024 - 160)
+
+
+@unittest.skipUnless(os.environ.get("WAYLAND_DISPLAY"), "runs under tests/waylandsession")
+class WaylandDesktop(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Sway() if DESKTOP == "sway" else Gnome()
+        self.folder = tempfile.mkdtemp(prefix="tintlet-wayland-")
+        self.addCleanup(shutil.rmtree, self.folder)
+        self.terminal = subprocess.Popen(["foot", "--maximized", "-o", "colors.background=%02x%02x%02x" % BACKGROUND,
+                                          "sh", "-c", blocks_script()],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(self.terminal.wait)
+        self.addCleanup(self.terminal.terminate)
+        # The screen as the compositor shows it before the program starts.
+        reference = os.path.join(self.folder, "reference.png")
+        wait_for(lambda: self.painted(reference), timeout=20, what="the terminal's blocks")
+        self.screen = grim(reference)
+        os.remove(reference)
+
+    def painted(self, path):
+        shot = grim(path)
+        x, y, w, h = self.desktop.content_rect() or (0, 0, 1, 1)
+        colours = {c for _, c in crop(shot, (x + w // 4, y + h // 4, w // 2, h // 2)).getcolors(1 << 20)}
+        return set(PALETTE) <= colours
+
+    def save(self, app, button, name):
+        """Runs `button`'s save dialog and saves to `name` in the folder."""
+        path = os.path.join(self.folder, name)
+        dialog = app.open_save_dialog(button)
+        app.type(path)
+        app.key("Return")
+        app.wait_until_closed(dialog, what="the save dialog to close")
+        wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 54, what=f"{name} to be written")
+        time.sleep(0.2)
+        with Image.open(path) as picture:
+            return picture.convert("RGB")
+
+    def error_box(self, app):
+        """The text of the error box that opens now; closes it."""
+        box = app.wait_for_window(what="the error box")
+        self.assertEqual(title(box), "Tintlet")
+        text = app.copy_text(select_all=False, what="the error box's text")
+        app.key("Return")
+        app.wait_until_closed(box, what="the error box to close")
+        return text
+
+    def test_the_portal_reads_native_windows_and_its_absence_is_reported(self):
+        started = lambda a: is_viewable(a.main) and is_viewable(a.capture)
+        with Tintlet(cwd=self.folder, started=started) as app:
+            # The windows go where nothing of the program lies beneath the
+            # capture window, which then takes a new snapshot. sway puts an
+            # X11 window back in the middle each time it is shown again, and
+            # the program then takes the snapshot where the window landed:
+            # the picture is what lies beneath the window's last place.
+            cx, cy, cw, ch = self.desktop.content_rect()
+            self.desktop.move(app.main, cx + 40, cy + 40)
+            self.desktop.move(app.capture, cx + 640, cy + 420)
+            wait_for(lambda: (rect_while_shown(client_rect, app.capture) or (0,))[0] > cx + 500,
+                     what="the capture window at its new place")
+            app.click("update_but")
+            places = []
+            wait_for_steady(lambda: places.append(rect_while_shown(client_rect, app.capture)) or
+                            (places[-1] is not None and places[-1] == places[-2:][0]), hold=1.5,
+                            what="the capture window to stay put")
+            snapped = places[-1]
+            main = client_rect(app.main)
+            self.assertFalse(overlap(main, snapped), "the main window lies clear of the capture window")
+            expected = crop(self.screen, snapped)
+            self.assertGreaterEqual(len(expected.getcolors(1 << 20)), 3, "the blocks are beneath the window")
+
+            # The hover readout and a pick.
+            x, y, w, h = snapped
+            for dx, dy in ((w // 4, h // 3), (w // 2, h // 2), (3 * w // 4, 2 * h // 3)):
+                pixel = expected.getpixel((dx, dy))
+                readout = "R: %d G: %d B: %d" % pixel
+
+                def hovered():
+                    # The pointer comes from a neighbouring pixel, as a hand
+                    # moves it, until the window has its first move.
+                    app.move(x + dx + 1, y + dy)
+                    app.move(x + dx, y + dy)
+                    return title(app.capture) == readout
+                try:
+                    wait_for(hovered, timeout=5, what="the hover readout")
+                except AssertionError:
+                    self.assertEqual(title(app.capture), readout, f"at {(dx, dy)} of the snapshot at {snapped}")
+            xdotool("click", 1)
+            self.desktop.focus(app.main)
+            self.assertEqual(app.read_readout("f_hex"), hex_of(pixel))
+
+            # "Save picture" and the full-screen capture save the exact pixels.
+            picture = self.save(app, "save_but", "picture.bmp")
+            self.assertEqual(differing_pixels(picture, expected), 0)
+            full = self.save(app, "full_but", "full.bmp")
+            self.assertEqual(full.size, self.screen.size)
+            content = (cx, cy + 10, cw, ch - 10)
+            self.assertEqual(differing_pixels(crop(full, content), crop(self.screen, content)), 0,
+                             "the full-screen capture holds the terminal exactly")
+
+            # Without the portal: an error box that says what to do, the old
+            # picture kept, no dialog and no file.
+            os.kill(int(os.environ["WAYLAND_SESSION_PORTAL_PID"]), 15)
+            time.sleep(0.5)
+            before = sorted(os.listdir(self.folder))
+            self.desktop.focus(app.main)
+            app.click("update_but")
+            message = self.error_box(app)
+            self.assertIn("screenshot portal", message)
+            self.assertIn("xdg-desktop-portal", message)
+            self.desktop.focus(app.main)
+            app.click("full_but")
+            self.assertIn("xdg-desktop-portal", self.error_box(app))
+            self.assertEqual(sorted(os.listdir(self.folder)), before)
+            self.desktop.focus(app.main)
+            again = self.save(app, "save_but", "kept.bmp")
+            self.assertEqual(differing_pixels(again, expected), 0, "the picture is kept")
+
+
+if __name__ == "__main__":
+    unittest.main()
