@@ -41,10 +41,14 @@ def blocks_script():
     return "printf '%s' " + "'" + text.replace("'", "'\\''").replace("%", "%%") + "'; exec sleep 1000"
 
 
-def grim(path):
-    run("grim", path)
+def opened(path):
     with Image.open(path) as shot:
         return shot.convert("RGB")
+
+
+def grim(path):
+    run("grim", path)
+    return opened(path)
 
 
 def hex_of(rgb):
@@ -72,6 +76,10 @@ class Sway:
     """Moves and focuses windows through sway's IPC, standing in for the
     person's drag and click, which XTest cannot give the compositor."""
 
+    def shoot(self, path):
+        """The screen, read by a program of the compositor's own kind."""
+        return grim(path)
+
     def move(self, wid, x, y):
         run("swaymsg", f"[id={wid}] move position {x} {y}")
 
@@ -95,6 +103,33 @@ class Sway:
 
 class Gnome:
     """mutter honours the X11 requests themselves."""
+
+    def shoot(self, path):
+        """The screen as GNOME's screenshot portal gives it (the shell's own
+        screenshot service serves only GNOME's programs), read with
+        Pillow."""
+        home = os.environ["HOME"]
+        for name in os.listdir(home):
+            if name.startswith("Screenshot"):
+                os.remove(os.path.join(home, name))
+        run("gdbus", "call", "--session", "--dest", "org.freedesktop.portal.Desktop",
+            "--object-path", "/org/freedesktop/portal/desktop",
+            "--method", "org.freedesktop.portal.Screenshot.Screenshot", "", "{'interactive': <false>}")
+
+        def written():
+            names = [n for n in os.listdir(home) if n.startswith("Screenshot") and n.endswith(".png")]
+            if not names:
+                return None
+            try:
+                return opened(os.path.join(home, names[0]))
+            except OSError:
+                return None  # still being written
+        shot = wait_for(written, what="GNOME's screenshot")
+        shot.save(path)
+        for name in os.listdir(home):
+            if name.startswith("Screenshot"):
+                os.remove(os.path.join(home, name))
+        return shot
 
     def move(self, wid, x, y):
         xdotool("windowmove", "--sync", wid, x, y)
@@ -123,11 +158,11 @@ class WaylandDesktop(unittest.TestCase):
         # The screen as the compositor shows it before the program starts.
         reference = os.path.join(self.folder, "reference.png")
         wait_for(lambda: self.painted(reference), timeout=20, what="the terminal's blocks")
-        self.screen = grim(reference)
+        self.screen = self.desktop.shoot(reference)
         os.remove(reference)
 
     def painted(self, path):
-        shot = grim(path)
+        shot = self.desktop.shoot(path)
         x, y, w, h = self.desktop.content_rect() or (0, 0, 1, 1)
         colours = {c for _, c in crop(shot, (x + w // 4, y + h // 4, w // 2, h // 2)).getcolors(1 << 20)}
         return set(PALETTE) <= colours
