@@ -171,6 +171,10 @@ class WaylandDesktop(unittest.TestCase):
         """Runs `button`'s save dialog and saves to `name` in the folder."""
         path = os.path.join(self.folder, name)
         dialog = app.open_save_dialog(button)
+        # The desktop may give the keyboard to a window of the program shown
+        # again after the dialog opened; a person would click the dialog.
+        time.sleep(0.5)
+        self.desktop.focus(dialog)
         app.type(path)
         app.key("Return")
         app.wait_until_closed(dialog, what="the save dialog to close")
