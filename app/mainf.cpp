@@ -13,6 +13,7 @@
 #include "platform/Fonts.h"
 #include "platform/GlyphButton.h"
 #include "platform/ImageView.h"
+#include "platform/Keys.h"
 #include "platform/Panel.h"
 #include "platform/ScreenCapture.h"
 #include "platform/Services.h"
@@ -59,6 +60,34 @@ ColourLabel* captionLabel(QWidget* parent, const QString& text, QRect geometry)
     l->setFontColour(colour::clNavy);
     return l;
 }
+
+// The toolbar, one row a button, in the order the buttons are made: its
+// glyph and place, the caption the window's title shows while the pointer
+// is over it, and its handlers. The window-menu button has no click: its
+// press drops the menu down.
+struct ToolButtonRow {
+    GlyphButton* TMainForm::*button;
+    const char* glyph;
+    QSize glyphSize;
+    int x;
+    const char* caption;
+    void (TMainForm::*mouseEnter)(QObject*);
+    void (TMainForm::*mouseLeave)(QObject*);
+    void (TMainForm::*click)(QObject*);
+};
+
+const ToolButtonRow kToolButtons[] = {
+    {&TMainForm::save_but, "save", {20, 20}, 24, "Save picture", &TMainForm::save_butMouseEnter,
+     &TMainForm::save_butMouseLeave, &TMainForm::save_butClick},
+    {&TMainForm::update_but, "update", {20, 20}, 144, "Update screen capture form", &TMainForm::update_butMouseEnter,
+     &TMainForm::update_butMouseLeave, &TMainForm::update_butClick},
+    {&TMainForm::about_but, "about", {18, 17}, 184, "About...", &TMainForm::about_butMouseEnter,
+     &TMainForm::about_butMouseLeave, &TMainForm::about_butClick},
+    {&TMainForm::full_but, "fullscreen", {20, 20}, 104, "Full screen capture and save to a file",
+     &TMainForm::full_butMouseEnter, &TMainForm::full_butMouseLeave, &TMainForm::full_butClick},
+    {&TMainForm::sh_but, "forms", {20, 20}, 64, "Show/Hide forms", &TMainForm::sh_butMouseEnter,
+     &TMainForm::sh_butMouseLeave, nullptr},
+};
 
 GlyphButton* toolButton(QWidget* parent, const char* glyph, QSize glyphSize, int x)
 {
@@ -204,11 +233,8 @@ void TMainForm::createControls()
     Bevel3 = new Bevel(this, Bevel::Style::Lowered);
     Bevel3->setGeometry(0, 4, 255, 33);
 
-    save_but = toolButton(this, "save", {20, 20}, 24);
-    update_but = toolButton(this, "update", {20, 20}, 144);
-    about_but = toolButton(this, "about", {18, 17}, 184);
-    full_but = toolButton(this, "fullscreen", {20, 20}, 104);
-    sh_but = toolButton(this, "forms", {20, 20}, 64);
+    for (const ToolButtonRow& row : kToolButtons)
+        this->*row.button = toolButton(this, row.glyph, row.glyphSize, row.x);
 
     // Windowed controls.
     b_t_b = slider(this, 200, 255, 2, false);
@@ -325,51 +351,55 @@ void TMainForm::bindEvents()
     fore_c->onClick = [this] { fore_cClick(fore_c); };
     back_c->onClick = [this] { back_cClick(back_c); };
 
-    const std::pair<FlatEdit*, Slider*> fields[] = {
-        {r_l_b, r_t_b}, {g_l_b, g_t_b}, {b_l_b, b_t_b}, {r_l_f, r_t_f}, {g_l_f, g_t_f}, {b_l_f, b_t_f},
-    };
-    for (auto [field, slider] : fields) {
-        field->onKeyDown = [this, field, slider](int& key, Qt::KeyboardModifiers) { channelFieldKeyDown(field, slider, key); };
-        field->onKeyPress = [this, field](char& key) { channelFieldKeyPress(field, key); };
-        field->onExit = [this, field, slider] { channelFieldExit(field, slider); };
-        field->onMouseDown = [this, field](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { channelFieldMouseDown(field); };
-    }
+    using KeyDown = void (TMainForm::*)(QObject*, int&, Qt::KeyboardModifiers);
+    using KeyPress = void (TMainForm::*)(QObject*, char&);
+    using Notify = void (TMainForm::*)(QObject*);
+    using MouseDown = void (TMainForm::*)(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int);
 
-    const std::tuple<ImageView*, Slider*, Slider*> bars[] = {
-        {r_img, r_t_f, r_t_b}, {g_img, g_t_f, g_t_b}, {b_img, b_t_f, b_t_b},
+    const std::tuple<FlatEdit*, KeyDown, KeyPress, Notify, MouseDown> fields[] = {
+        {r_l_b, &TMainForm::r_l_bKeyDown, &TMainForm::r_l_bKeyPress, &TMainForm::r_l_bExit, &TMainForm::r_l_bMouseDown},
+        {g_l_b, &TMainForm::g_l_bKeyDown, &TMainForm::g_l_bKeyPress, &TMainForm::g_l_bExit, &TMainForm::g_l_bMouseDown},
+        {b_l_b, &TMainForm::b_l_bKeyDown, &TMainForm::b_l_bKeyPress, &TMainForm::b_l_bExit, &TMainForm::b_l_bMouseDown},
+        {r_l_f, &TMainForm::r_l_fKeyDown, &TMainForm::r_l_fKeyPress, &TMainForm::r_l_fExit, &TMainForm::r_l_fMouseDown},
+        {g_l_f, &TMainForm::g_l_fKeyDown, &TMainForm::g_l_fKeyPress, &TMainForm::g_l_fExit, &TMainForm::g_l_fMouseDown},
+        {b_l_f, &TMainForm::b_l_fKeyDown, &TMainForm::b_l_fKeyPress, &TMainForm::b_l_fExit, &TMainForm::b_l_fMouseDown},
     };
-    for (auto [bar, foreground, background] : bars) {
-        bar->onMouseDown = [this, foreground, background](Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
-            channelBarMouseDown(foreground, background, x);
+    for (auto [field, keyDown, keyPress, exit, mouseDown] : fields) {
+        field->onKeyDown = [this, field, keyDown](int& key, Qt::KeyboardModifiers shift) { (this->*keyDown)(field, key, shift); };
+        field->onKeyPress = [this, field, keyPress](char& key) { (this->*keyPress)(field, key); };
+        field->onExit = [this, field, exit] { (this->*exit)(field); };
+        field->onMouseDown = [this, field, mouseDown](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+            (this->*mouseDown)(field, button, shift, x, y);
         };
     }
 
-    // A caption above each colour's readouts turns blue while the focus is
-    // in one of them.
-    const std::pair<Edit*, ColourLabel*> readouts[] = {{f_hex, l1}, {f_int, l1}, {b_hex, l2}, {b_int, l2}};
-    for (auto [edit, caption] : readouts) {
-        edit->onEnter = [caption] { caption->setFontColour(colour::clBlue); };
-        edit->onExit = [caption] { caption->setFontColour(colour::clNavy); };
-    }
-
-    // The toolbar tells what a button does in the window's caption while
-    // the pointer is over it.
-    const std::pair<GlyphButton*, const char*> captions[] = {
-        {save_but, "Save picture"},
-        {sh_but, "Show/Hide forms"},
-        {full_but, "Full screen capture and save to a file"},
-        {update_but, "Update screen capture form"},
-        {about_but, "About..."},
+    const std::pair<ImageView*, MouseDown> bars[] = {
+        {r_img, &TMainForm::r_imgMouseDown}, {g_img, &TMainForm::g_imgMouseDown}, {b_img, &TMainForm::b_imgMouseDown},
     };
-    for (auto [button, caption] : captions) {
-        button->onMouseEnter = [this, caption] { setCaption(QString::fromLatin1(caption)); };
-        button->onMouseLeave = [this] { setCaption(kTitle); };
+    for (auto [bar, mouseDown] : bars) {
+        bar->onMouseDown = [this, bar, mouseDown](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+            (this->*mouseDown)(bar, button, shift, x, y);
+        };
     }
 
-    save_but->onClick = [this] { save_butClick(save_but); };
-    full_but->onClick = [this] { full_butClick(full_but); };
-    update_but->onClick = [this] { update_butClick(update_but); };
-    about_but->onClick = [this] { about_butClick(about_but); };
+    const std::tuple<Edit*, Notify, Notify> readouts[] = {
+        {f_hex, &TMainForm::f_hexEnter, &TMainForm::f_hexExit},
+        {f_int, &TMainForm::f_intEnter, &TMainForm::f_intExit},
+        {b_hex, &TMainForm::b_hexEnter, &TMainForm::b_hexExit},
+        {b_int, &TMainForm::b_intEnter, &TMainForm::b_intExit},
+    };
+    for (auto [edit, enter, exit] : readouts) {
+        edit->onEnter = [this, edit, enter] { (this->*enter)(edit); };
+        edit->onExit = [this, edit, exit] { (this->*exit)(edit); };
+    }
+
+    for (const ToolButtonRow& row : kToolButtons) {
+        GlyphButton* button = this->*row.button;
+        button->onMouseEnter = [this, button, handler = row.mouseEnter] { (this->*handler)(button); };
+        button->onMouseLeave = [this, button, handler = row.mouseLeave] { (this->*handler)(button); };
+        if (row.click)
+            button->onClick = [this, button, handler = row.click] { (this->*handler)(button); };
+    }
     // A chosen menu item is carried out after the menu has closed and its
     // button has been released, not inside the menu's own loop: the
     // information box or a hidden window then never meets a button still
@@ -399,12 +429,22 @@ void TMainForm::pickColour(std::uint8_t red, std::uint8_t green, std::uint8_t bl
 
 void TMainForm::formCreate()
 {
+    FormCreate(this);
+}
+
+void TMainForm::formShow()
+{
+    FormShow(this);
+}
+
+void TMainForm::FormCreate(QObject*)
+{
     DrawChannelGradient(1, r_img);
     DrawChannelGradient(2, g_img);
     DrawChannelGradient(3, b_img);
 }
 
-void TMainForm::formShow()
+void TMainForm::FormShow(QObject*)
 {
     dock(*dcform, *this);
     dcform->showForm();
@@ -442,9 +482,63 @@ void TMainForm::back_cClick(QObject*)
         showChannelEditors(false);
 }
 
+// clang-format off
+void TMainForm::r_l_fKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) { channelFieldKeyDown(r_l_f, r_t_f, Key); }
+void TMainForm::g_l_fKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) { channelFieldKeyDown(g_l_f, g_t_f, Key); }
+void TMainForm::b_l_fKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) { channelFieldKeyDown(b_l_f, b_t_f, Key); }
+void TMainForm::r_l_bKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) { channelFieldKeyDown(r_l_b, r_t_b, Key); }
+void TMainForm::g_l_bKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) { channelFieldKeyDown(g_l_b, g_t_b, Key); }
+void TMainForm::b_l_bKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) { channelFieldKeyDown(b_l_b, b_t_b, Key); }
+
+void TMainForm::r_l_fKeyPress(QObject*, char& Key) { channelFieldKeyPress(r_l_f, Key); }
+void TMainForm::g_l_fKeyPress(QObject*, char& Key) { channelFieldKeyPress(g_l_f, Key); }
+void TMainForm::b_l_fKeyPress(QObject*, char& Key) { channelFieldKeyPress(b_l_f, Key); }
+void TMainForm::r_l_bKeyPress(QObject*, char& Key) { channelFieldKeyPress(r_l_b, Key); }
+void TMainForm::g_l_bKeyPress(QObject*, char& Key) { channelFieldKeyPress(g_l_b, Key); }
+void TMainForm::b_l_bKeyPress(QObject*, char& Key) { channelFieldKeyPress(b_l_b, Key); }
+
+void TMainForm::r_l_fExit(QObject*) { channelFieldExit(r_l_f, r_t_f); }
+void TMainForm::g_l_fExit(QObject*) { channelFieldExit(g_l_f, g_t_f); }
+void TMainForm::b_l_fExit(QObject*) { channelFieldExit(b_l_f, b_t_f); }
+void TMainForm::r_l_bExit(QObject*) { channelFieldExit(r_l_b, r_t_b); }
+void TMainForm::g_l_bExit(QObject*) { channelFieldExit(g_l_b, g_t_b); }
+void TMainForm::b_l_bExit(QObject*) { channelFieldExit(b_l_b, b_t_b); }
+
+void TMainForm::r_l_fMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { channelFieldMouseDown(r_l_f); }
+void TMainForm::g_l_fMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { channelFieldMouseDown(g_l_f); }
+void TMainForm::b_l_fMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { channelFieldMouseDown(b_l_f); }
+void TMainForm::r_l_bMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { channelFieldMouseDown(r_l_b); }
+void TMainForm::g_l_bMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { channelFieldMouseDown(g_l_b); }
+void TMainForm::b_l_bMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { channelFieldMouseDown(b_l_b); }
+
+void TMainForm::r_imgMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int) { channelBarMouseDown(r_t_f, r_t_b, X); }
+void TMainForm::g_imgMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int) { channelBarMouseDown(g_t_f, g_t_b, X); }
+void TMainForm::b_imgMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int) { channelBarMouseDown(b_t_f, b_t_b, X); }
+
+void TMainForm::f_hexEnter(QObject*) { readoutEnter(l1); }
+void TMainForm::f_hexExit(QObject*) { readoutExit(l1); }
+void TMainForm::f_intEnter(QObject*) { readoutEnter(l1); }
+void TMainForm::f_intExit(QObject*) { readoutExit(l1); }
+void TMainForm::b_hexEnter(QObject*) { readoutEnter(l2); }
+void TMainForm::b_hexExit(QObject*) { readoutExit(l2); }
+void TMainForm::b_intEnter(QObject*) { readoutEnter(l2); }
+void TMainForm::b_intExit(QObject*) { readoutExit(l2); }
+
+void TMainForm::save_butMouseEnter(QObject*) { toolButtonMouseEnter(save_but); }
+void TMainForm::save_butMouseLeave(QObject*) { toolButtonMouseLeave(); }
+void TMainForm::sh_butMouseEnter(QObject*) { toolButtonMouseEnter(sh_but); }
+void TMainForm::sh_butMouseLeave(QObject*) { toolButtonMouseLeave(); }
+void TMainForm::full_butMouseEnter(QObject*) { toolButtonMouseEnter(full_but); }
+void TMainForm::full_butMouseLeave(QObject*) { toolButtonMouseLeave(); }
+void TMainForm::update_butMouseEnter(QObject*) { toolButtonMouseEnter(update_but); }
+void TMainForm::update_butMouseLeave(QObject*) { toolButtonMouseLeave(); }
+void TMainForm::about_butMouseEnter(QObject*) { toolButtonMouseEnter(about_but); }
+void TMainForm::about_butMouseLeave(QObject*) { toolButtonMouseLeave(); }
+// clang-format on
+
 void TMainForm::channelFieldKeyDown(FlatEdit* field, Slider* slider, int& key)
 {
-    if (key == 13)
+    if (key == vk::Return)
         slider->setPosition(colour::strToInt(field->text().toStdString()));
 }
 
@@ -466,6 +560,39 @@ void TMainForm::channelFieldExit(FlatEdit* field, Slider* slider)
 void TMainForm::channelFieldMouseDown(FlatEdit* field)
 {
     field->selectAll();
+}
+
+void TMainForm::readoutEnter(ColourLabel* caption)
+{
+    // A caption above each colour's readouts turns blue while the focus is
+    // in one of them.
+    caption->setFontColour(colour::clBlue);
+}
+
+void TMainForm::readoutExit(ColourLabel* caption)
+{
+    caption->setFontColour(colour::clNavy);
+}
+
+void TMainForm::toolButtonMouseEnter(GlyphButton* button)
+{
+    // The toolbar tells what a button does in the window's caption while
+    // the pointer is over it.
+    setCaption(hoverCaption(button));
+}
+
+void TMainForm::toolButtonMouseLeave()
+{
+    setCaption(kTitle);
+}
+
+QString TMainForm::hoverCaption(const GlyphButton* button) const
+{
+    for (const ToolButtonRow& row : kToolButtons) {
+        if (this->*row.button == button)
+            return QString::fromLatin1(row.caption);
+    }
+    return {};
 }
 
 void TMainForm::channelBarMouseDown(Slider* foreground, Slider* background, int x)

@@ -106,6 +106,60 @@ public:
     void fore_cClick(QObject* Sender);
     void back_cClick(QObject* Sender);
 
+    // The numeric fields' handlers: each names its field and slider and
+    // calls the body all six share.
+    void r_l_fKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void g_l_fKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void b_l_fKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void r_l_bKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void g_l_bKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void b_l_bKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void r_l_fKeyPress(QObject* Sender, char& Key);
+    void g_l_fKeyPress(QObject* Sender, char& Key);
+    void b_l_fKeyPress(QObject* Sender, char& Key);
+    void r_l_bKeyPress(QObject* Sender, char& Key);
+    void g_l_bKeyPress(QObject* Sender, char& Key);
+    void b_l_bKeyPress(QObject* Sender, char& Key);
+    void r_l_fExit(QObject* Sender);
+    void g_l_fExit(QObject* Sender);
+    void b_l_fExit(QObject* Sender);
+    void r_l_bExit(QObject* Sender);
+    void g_l_bExit(QObject* Sender);
+    void b_l_bExit(QObject* Sender);
+    void r_l_fMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void g_l_fMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void b_l_fMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void r_l_bMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void g_l_bMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void b_l_bMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // A press on a gradient bar sets its channel of the Active colour.
+    void r_imgMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void g_imgMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void b_imgMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // The readouts light their colour's caption while they hold the focus.
+    void f_hexEnter(QObject* Sender);
+    void f_hexExit(QObject* Sender);
+    void f_intEnter(QObject* Sender);
+    void f_intExit(QObject* Sender);
+    void b_hexEnter(QObject* Sender);
+    void b_hexExit(QObject* Sender);
+    void b_intEnter(QObject* Sender);
+    void b_intExit(QObject* Sender);
+
+    // The toolbar's hover captions.
+    void save_butMouseEnter(QObject* Sender);
+    void save_butMouseLeave(QObject* Sender);
+    void sh_butMouseEnter(QObject* Sender);
+    void sh_butMouseLeave(QObject* Sender);
+    void full_butMouseEnter(QObject* Sender);
+    void full_butMouseLeave(QObject* Sender);
+    void update_butMouseEnter(QObject* Sender);
+    void update_butMouseLeave(QObject* Sender);
+    void about_butMouseEnter(QObject* Sender);
+    void about_butMouseLeave(QObject* Sender);
+
     void save_butClick(QObject* Sender);
     void full_butClick(QObject* Sender);
     void update_butClick(QObject* Sender);
@@ -117,6 +171,13 @@ public:
     // Active colour.
     platform::Form& form() override;
     void pickColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override;
+
+    // The caption the title shows while the pointer is over a toolbar
+    // button; empty for anything else.
+    QString hoverCaption(const platform::GlyphButton* button) const;
+
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
 
 protected:
     void formCreate() override;
@@ -132,12 +193,16 @@ private:
     void bindEvents();
     void setTabOrder();
 
-    // The four handlers every numeric field shares, and the press on a bar.
+    // The bodies the like handlers share.
     void channelFieldKeyDown(platform::FlatEdit* field, platform::Slider* slider, int& key);
     void channelFieldKeyPress(platform::FlatEdit* field, char& key);
     void channelFieldExit(platform::FlatEdit* field, platform::Slider* slider);
     void channelFieldMouseDown(platform::FlatEdit* field);
     void channelBarMouseDown(platform::Slider* foreground, platform::Slider* background, int x);
+    void readoutEnter(platform::ColourLabel* caption);
+    void readoutExit(platform::ColourLabel* caption);
+    void toolButtonMouseEnter(platform::GlyphButton* button);
+    void toolButtonMouseLeave();
 
     std::array<platform::Slider*, 3> foregroundSliders() const { return {r_t_f, g_t_f, b_t_f}; }
     std::array<platform::Slider*, 3> backgroundSliders() const { return {r_t_b, g_t_b, b_t_b}; }

@@ -234,7 +234,7 @@ void Tdcform::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift)
         beep();
         Key = 0;
     }
-    if (Key == 'U' && (Shift & Qt::AltModifier)) {
+    if (Key == vk::U && (Shift & Qt::AltModifier)) {
         discardSnapshot();
         TakeSnapshot();
     }

@@ -3,10 +3,14 @@
 #include "IntegerConversion.h"
 
 namespace colour {
+namespace {
+// The character Backspace produces in a text box.
+constexpr char kBackspace = 8;
+} // namespace
 
 void filterChannelKey(char& key)
 {
-    const bool keep = key == 8 || (key >= '0' && key <= '9');
+    const bool keep = key == kBackspace || (key >= '0' && key <= '9');
     if (!keep)
         key = 0;
 }

@@ -1,6 +1,6 @@
 #include "Edit.h"
 
-#include "ErrorReport.h"
+#include "EventHandler.h"
 #include "Keys.h"
 
 #include <QFocusEvent>
@@ -34,15 +34,15 @@ void Edit::setTextIfChanged(const QString& text)
 void Edit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (movesWithinWindow(event->reason()) && onEnter)
-        runHandler(onEnter);
+    if (movesWithinWindow(event->reason()))
+        onEnter();
 }
 
 void Edit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (movesWithinWindow(event->reason()) && onExit)
-        runHandler(onExit);
+    if (movesWithinWindow(event->reason()))
+        onExit();
 }
 
 FlatEdit::FlatEdit(QWidget* parent, const QString& text)
@@ -53,8 +53,7 @@ FlatEdit::FlatEdit(QWidget* parent, const QString& text)
 void FlatEdit::keyPressEvent(QKeyEvent* event)
 {
     int key = virtualKeyOf(*event);
-    if (onKeyDown)
-        runHandler(onKeyDown, key, event->modifiers());
+    onKeyDown(key, event->modifiers());
 
     const std::optional<char> produced = characterOf(*event);
     if (!produced) {
@@ -65,11 +64,11 @@ void FlatEdit::keyPressEvent(QKeyEvent* event)
     }
 
     char character = *produced;
-    if (onKeyPress && !runHandler(onKeyPress, character))
+    if (!onKeyPress(character))
         return;
     if (character == 0)
         return;
-    if (character == 8) {
+    if (character == vk::Back) {
         backspace();
     } else if (static_cast<unsigned char>(character) >= 0x20) {
         insert(QString(QChar(static_cast<unsigned char>(character))));
@@ -109,7 +108,7 @@ void FlatEdit::runMouseDown(QMouseEvent* event)
     if (!onMouseDown)
         return;
     const QPoint at = event->position().toPoint();
-    runHandler(onMouseDown, event->button(), event->modifiers(), at.x(), at.y());
+    onMouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "EventHandler.h"
 #include <QLineEdit>
 
-#include <functional>
 
 namespace platform {
 
@@ -16,8 +16,8 @@ class Edit : public QLineEdit {
 public:
     explicit Edit(QWidget* parent, const QString& text = {});
 
-    std::function<void()> onEnter;
-    std::function<void()> onExit;
+    EventHandler<> onEnter;
+    EventHandler<> onExit;
 
     // Writing the text that is already shown changes nothing, not even the
     // caret or the selection.
@@ -42,9 +42,9 @@ class FlatEdit : public Edit {
 public:
     explicit FlatEdit(QWidget* parent, const QString& text = {});
 
-    std::function<void(int& key, Qt::KeyboardModifiers modifiers)> onKeyDown;
-    std::function<void(char& key)> onKeyPress;
-    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)> onMouseDown;
+    EventHandler<int&, Qt::KeyboardModifiers> onKeyDown;
+    EventHandler<char&> onKeyPress;
+    EventHandler<Qt::MouseButton, Qt::KeyboardModifiers, int, int> onMouseDown;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,6 @@
 #include "FlatRadio.h"
 
-#include "ErrorReport.h"
+#include "EventHandler.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,8 +53,7 @@ void FlatRadio::mouseReleaseEvent(QMouseEvent* event)
         }
     }
     setCheckedState(true);
-    if (onClick)
-        runHandler(onClick);
+    onClick();
 }
 
 void FlatRadio::enterEvent(QEnterEvent*)

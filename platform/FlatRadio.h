@@ -1,8 +1,8 @@
 #pragma once
 
+#include "EventHandler.h"
 #include <QWidget>
 
-#include <functional>
 
 namespace platform {
 
@@ -24,7 +24,7 @@ public:
     bool isChecked() const { return m_checked; }
     QString caption() const { return m_caption; }
 
-    std::function<void()> onClick;
+    EventHandler<> onClick;
 
     QSize sizeHint() const override;
 

@@ -1,6 +1,6 @@
 #include "GlyphButton.h"
 
-#include "ErrorReport.h"
+#include "EventHandler.h"
 #include "Frames.h"
 
 #include <QApplication>
@@ -29,8 +29,7 @@ void GlyphButton::enter()
         return;
     m_hover = true;
     update();
-    if (onMouseEnter)
-        runHandler(onMouseEnter);
+    onMouseEnter();
 }
 
 void GlyphButton::enterEvent(QEnterEvent*)
@@ -44,8 +43,7 @@ void GlyphButton::leaveEvent(QEvent*)
         return;
     m_hover = false;
     update();
-    if (onMouseLeave)
-        runHandler(onMouseLeave);
+    onMouseLeave();
 }
 
 void GlyphButton::mousePressEvent(QMouseEvent* event)
@@ -78,8 +76,8 @@ void GlyphButton::releaseAndRecheck(bool inside, bool click)
     m_down = false;
     m_hover = false;
     update();
-    if (click && inside && onClick)
-        runHandler(onClick);
+    if (click && inside)
+        onClick();
     if (pointerInside())
         enter();
 }

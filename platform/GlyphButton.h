@@ -1,9 +1,9 @@
 #pragma once
 
+#include "EventHandler.h"
 #include <QIcon>
 #include <QWidget>
 
-#include <functional>
 
 class QMenu;
 
@@ -40,9 +40,9 @@ public:
     bool isHovered() const { return m_hover; }
     bool isDown() const { return m_down; }
 
-    std::function<void()> onMouseEnter;
-    std::function<void()> onMouseLeave;
-    std::function<void()> onClick;
+    EventHandler<> onMouseEnter;
+    EventHandler<> onMouseLeave;
+    EventHandler<> onClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

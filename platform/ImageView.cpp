@@ -1,6 +1,6 @@
 #include "ImageView.h"
 
-#include "ErrorReport.h"
+#include "EventHandler.h"
 #include "ScreenCapture.h"
 #include "X11.h"
 
@@ -118,7 +118,7 @@ void ImageView::pressed(QMouseEvent* event)
     if (!onMouseDown)
         return;
     const QPoint at = picturePoint(*event);
-    runHandler(onMouseDown, event->button(), event->modifiers(), at.x(), at.y());
+    onMouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event)
@@ -136,7 +136,7 @@ void ImageView::mouseMoveEvent(QMouseEvent* event)
     if (!onMouseMove)
         return;
     const QPoint at = picturePoint(*event);
-    runHandler(onMouseMove, event->modifiers(), at.x(), at.y());
+    onMouseMove(event->modifiers(), at.x(), at.y());
 }
 
 void ImageView::mouseReleaseEvent(QMouseEvent* event)
@@ -146,8 +146,8 @@ void ImageView::mouseReleaseEvent(QMouseEvent* event)
     m_leftPressed = false;
     const QPoint at = picturePoint(*event);
     const QSize size = hasPicture() && m_picture.devicePixelRatio() != 1.0 ? pixelSize() : this->size();
-    if (QRect(QPoint(0, 0), size).contains(at) && onClick)
-        runHandler(onClick);
+    if (QRect(QPoint(0, 0), size).contains(at))
+        onClick();
 }
 
 } // namespace platform

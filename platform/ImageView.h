@@ -1,11 +1,11 @@
 #pragma once
 
+#include "EventHandler.h"
 #include "colour/ColourRef.h"
 
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 namespace platform {
@@ -43,9 +43,9 @@ public:
     // later keeps counting as opaque until its picture is replaced.
     bool isOpaque() const { return hasPicture(); }
 
-    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)> onMouseDown;
-    std::function<void(Qt::KeyboardModifiers modifiers, int x, int y)> onMouseMove;
-    std::function<void()> onClick;
+    EventHandler<Qt::MouseButton, Qt::KeyboardModifiers, int, int> onMouseDown;
+    EventHandler<Qt::KeyboardModifiers, int, int> onMouseMove;
+    EventHandler<> onClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,6 +15,7 @@ inline constexpr int Return = 0x0D;
 inline constexpr int Escape = 0x1B;
 inline constexpr int Space = 0x20;
 inline constexpr int F4 = 0x73;
+inline constexpr int U = 0x55;
 } // namespace vk
 
 int virtualKeyOf(const QKeyEvent& event);

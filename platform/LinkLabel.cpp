@@ -1,6 +1,6 @@
 #include "LinkLabel.h"
 
-#include "ErrorReport.h"
+#include "EventHandler.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -21,9 +21,7 @@ void LinkLabel::setHover(bool hover)
     if (hover && (!isEnabled() || !QApplication::activeWindow()))
         return;
     m_hover = hover;
-    const auto& handler = hover ? onMouseEnter : onMouseLeave;
-    if (handler)
-        runHandler(handler);
+    (hover ? onMouseEnter : onMouseLeave)();
 }
 
 void LinkLabel::enterEvent(QEnterEvent*)
@@ -48,8 +46,8 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_leftDown)
         return;
     m_leftDown = false;
-    if (rect().contains(event->position().toPoint()) && onClick)
-        runHandler(onClick);
+    if (rect().contains(event->position().toPoint()))
+        onClick();
     setHover(rect().contains(mapFromGlobal(QCursor::pos())));
 }
 

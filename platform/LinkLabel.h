@@ -1,8 +1,8 @@
 #pragma once
 
+#include "EventHandler.h"
 #include "Panel.h"
 
-#include <functional>
 
 namespace platform {
 
@@ -18,9 +18,9 @@ class LinkLabel : public ColourLabel {
 public:
     LinkLabel(QWidget* parent, const QString& text);
 
-    std::function<void()> onMouseEnter;
-    std::function<void()> onMouseLeave;
-    std::function<void()> onClick;
+    EventHandler<> onMouseEnter;
+    EventHandler<> onMouseLeave;
+    EventHandler<> onClick;
 
 protected:
     void enterEvent(QEnterEvent* event) override;
