@@ -5,7 +5,8 @@
 #include "platform/GlyphButton.h"
 #include "platform/ImageView.h"
 #include "platform/LinkLabel.h"
-#include "platform/Services.h"
+#include "platform/QtColour.h"
+#include "platform/Addresses.h"
 
 #include <QIcon>
 #include <QLabel>

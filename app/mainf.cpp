@@ -14,9 +14,11 @@
 #include "platform/GlyphButton.h"
 #include "platform/ImageView.h"
 #include "platform/Keys.h"
+#include "platform/Bevel.h"
+#include "platform/ColourLabel.h"
 #include "platform/Panel.h"
 #include "platform/ScreenCapture.h"
-#include "platform/Services.h"
+#include "platform/InformationBox.h"
 #include "platform/Slider.h"
 
 #include <QAction>

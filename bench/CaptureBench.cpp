@@ -9,13 +9,14 @@
 
 #include "AppFixture.h"
 #include "Median.h"
+#include "PatternWindow.h"
 #include "XInput.h"
 
 #include "app/mainf.h"
 #include "capture/dcf.h"
 #include "platform/ImageView.h"
 #include "platform/X11ScreenReader.h"
-#include "platform/Services.h"
+#include "platform/ScreenWait.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -45,32 +46,6 @@ double msSince(Clock::time_point start)
 
 // Lets the program and the window manager finish what they are doing.
 using xinput::settle;
-
-// A desktop whose every pixel differs from its neighbours, below all
-// other windows and out of the window manager's hands.
-class PatternWindow : public QWidget {
-public:
-    PatternWindow()
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(screen()->geometry());
-        m_image = QImage(size(), QImage::Format_RGB32);
-        for (int y = 0; y < m_image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
-            for (int x = 0; x < m_image.width(); ++x)
-                line[x] = qRgb(x & 0xFF, y & 0xFF, (x * 3 + y * 5) & 0xFF);
-        }
-        show();
-        lower();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, m_image); }
-
-private:
-    QImage m_image;
-};
 
 struct Medians {
     double ours = 0;

@@ -6,7 +6,7 @@
 #include "platform/ImageView.h"
 #include "platform/Keys.h"
 #include "platform/ScreenCapture.h"
-#include "platform/Services.h"
+#include "platform/Sound.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -24,7 +24,6 @@ constexpr int greenOf(ColourRef c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int blueOf(ColourRef c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 // The few fixed colours the windows use, packed.
-inline constexpr ColourRef clBlack = packColour(0, 0, 0);
 inline constexpr ColourRef clWhite = packColour(255, 255, 255);
 inline constexpr ColourRef clBlue = packColour(0, 0, 255);
 inline constexpr ColourRef clNavy = packColour(0, 0, 128);

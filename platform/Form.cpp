@@ -154,9 +154,7 @@ QMargins Form::frameExtents() const
     else if (!m_frameExtentsKnown)
         device = x11::requestFrameExtents(self);
     if (device) {
-        const qreal ratio = devicePixelRatioF();
-        m_frameExtents = QMargins(qRound(device->left() / ratio), qRound(device->top() / ratio),
-                                  qRound(device->right() / ratio), qRound(device->bottom() / ratio));
+        m_frameExtents = x11::toLogicalPixels(*device, this);
         m_frameExtentsKnown = true;
     }
     return m_frameExtents;

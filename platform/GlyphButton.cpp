@@ -25,9 +25,8 @@ bool GlyphButton::pointerInside() const
 
 void GlyphButton::enter()
 {
-    if (m_hover || !isEnabled() || !QApplication::activeWindow())
+    if (!m_hover.enter(*this))
         return;
-    m_hover = true;
     update();
     onMouseEnter();
 }
@@ -39,9 +38,8 @@ void GlyphButton::enterEvent(QEnterEvent*)
 
 void GlyphButton::leaveEvent(QEvent*)
 {
-    if (!m_hover || m_down)
+    if (m_down || !m_hover.leave())
         return;
-    m_hover = false;
     update();
     onMouseLeave();
 }
@@ -74,7 +72,7 @@ void GlyphButton::mouseReleaseEvent(QMouseEvent* event)
 void GlyphButton::releaseAndRecheck(bool inside, bool click)
 {
     m_down = false;
-    m_hover = false;
+    m_hover.reset();
     update();
     if (click && inside)
         onClick();
@@ -122,11 +120,11 @@ void GlyphButton::paintEvent(QPaintEvent*)
     // so the frame runs along the button's outermost pixels.
     const QRect r = rect();
     const bool sunken = m_down;
-    if (sunken || m_hover)
+    if (sunken || m_hover.isHovered())
         drawFrame(p, r, pal.color(sunken ? QPalette::Dark : QPalette::Light),
                   pal.color(sunken ? QPalette::Light : QPalette::Dark));
 
-    const QPixmap glyph = glyphPixmap(m_hover || sunken);
+    const QPixmap glyph = glyphPixmap(m_hover.isHovered() || sunken);
     const int shift = sunken ? 1 : 0;
     if (m_caption.isEmpty()) {
         const QPoint at((width() - m_glyphSize.width()) / 2 + shift, (height() - m_glyphSize.height()) / 2 + shift);

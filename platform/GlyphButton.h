@@ -1,6 +1,8 @@
 #pragma once
 
 #include "EventHandler.h"
+#include "HoverTracker.h"
+
 #include <QIcon>
 #include <QWidget>
 
@@ -35,9 +37,8 @@ public:
     GlyphButton(QWidget* parent, const QIcon& glyph, QSize glyphSize, const QString& caption = {});
 
     void setDropDownMenu(QMenu* menu) { m_menu = menu; }
-    QMenu* dropDownMenu() const { return m_menu; }
 
-    bool isHovered() const { return m_hover; }
+    bool isHovered() const { return m_hover.isHovered(); }
     bool isDown() const { return m_down; }
 
     EventHandler<> onMouseEnter;
@@ -62,7 +63,7 @@ private:
     QSize m_glyphSize;
     QString m_caption;
     QMenu* m_menu = nullptr;
-    bool m_hover = false;
+    HoverTracker m_hover;
     bool m_down = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "EventHandler.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
 
@@ -16,12 +15,8 @@ LinkLabel::LinkLabel(QWidget* parent, const QString& text)
 
 void LinkLabel::setHover(bool hover)
 {
-    if (hover == m_hover)
-        return;
-    if (hover && (!isEnabled() || !QApplication::activeWindow()))
-        return;
-    m_hover = hover;
-    (hover ? onMouseEnter : onMouseLeave)();
+    if (hover ? m_hover.enter(*this) : m_hover.leave())
+        (hover ? onMouseEnter : onMouseLeave)();
 }
 
 void LinkLabel::enterEvent(QEnterEvent*)

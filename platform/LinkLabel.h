@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ColourLabel.h"
 #include "EventHandler.h"
-#include "Panel.h"
-
+#include "HoverTracker.h"
 
 namespace platform {
 
@@ -31,7 +31,7 @@ protected:
 private:
     void setHover(bool hover);
 
-    bool m_hover = false;
+    HoverTracker m_hover;
     bool m_leftDown = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "colour/ColourRef.h"
 
-#include <QLabel>
 #include <QWidget>
 
 namespace platform {
@@ -25,44 +24,5 @@ protected:
 private:
     colour::ColourRef m_colour;
 };
-
-// Draws a raised or lowered two-line frame; it takes no input, so presses
-// reach whatever lies beneath.
-class Bevel : public QWidget {
-    Q_OBJECT
-
-public:
-    enum class Style { Raised, Lowered };
-    Bevel(QWidget* parent, Style style);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Style m_style;
-};
-
-// A label whose text colour can be set and read back as a packed colour.
-// Transparent at first, it draws only its text over its parent; once made
-// opaque it fills its area with its parent's colour first. The two look the
-// same because the label always has its parent's colour.
-class ColourLabel : public QLabel {
-    Q_OBJECT
-
-public:
-    ColourLabel(QWidget* parent, const QString& text);
-
-    colour::ColourRef fontColour() const { return m_fontColour; }
-    void setFontColour(colour::ColourRef colour);
-
-    bool isOpaque() const { return autoFillBackground(); }
-    void makeOpaque() { setAutoFillBackground(true); }
-
-private:
-    colour::ColourRef m_fontColour;
-};
-
-QColor toQColor(colour::ColourRef colour);
-colour::ColourRef fromQColor(const QColor& colour);
 
 } // namespace platform

@@ -3,7 +3,7 @@
 #include "Form.h"
 #include "ScreenReader.h"
 #include "ScreenReaderFactory.h"
-#include "Services.h"
+#include "ScreenWait.h"
 #include "X11.h"
 
 #include <vector>

@@ -4,6 +4,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include "XcbConnection.h"
+
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
@@ -15,24 +17,12 @@
 namespace platform::x11 {
 namespace {
 
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <class T>
-Reply<T> reply(T* raw)
-{
-    return Reply<T>(raw, &std::free);
-}
-
-xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
+using xcb::connection;
+using xcb::reply;
 
 xcb_window_t rootWindow(xcb_connection_t* c)
 {
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    return xcb::rootScreen(c)->root;
 }
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
@@ -78,6 +68,13 @@ std::optional<QMargins> readFrameExtents(QWidget* window)
     if (readFrameExtents(c, static_cast<xcb_window_t>(window->winId()), atom(c, "_NET_FRAME_EXTENTS"), &margins))
         return margins;
     return std::nullopt;
+}
+
+QMargins toLogicalPixels(const QMargins& device, const QWidget* window)
+{
+    const qreal ratio = window ? window->devicePixelRatioF() : 1.0;
+    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio), qRound(device.right() / ratio),
+                    qRound(device.bottom() / ratio));
 }
 
 std::optional<QMargins> requestFrameExtents(QWidget* window)
@@ -209,7 +206,7 @@ QRect primaryMonitorRect()
         if (!first.isNull())
             return first;
     }
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_screen_t* screen = xcb::rootScreen(c);
     return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
 }
 
@@ -218,7 +215,7 @@ int screenDepth()
     xcb_connection_t* c = connection();
     if (!c)
         return 32;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_screen_t* screen = xcb::rootScreen(c);
     for (auto f = xcb_setup_pixmap_formats_iterator(xcb_get_setup(c)); f.rem; xcb_format_next(&f)) {
         if (f.data->depth == screen->root_depth)
             return f.data->bits_per_pixel;

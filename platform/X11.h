@@ -30,6 +30,10 @@ std::optional<QMargins> readFrameExtents(QWidget* window);
 // asked first (_NET_REQUEST_FRAME_EXTENTS) and its answer awaited briefly.
 std::optional<QMargins> requestFrameExtents(QWidget* window);
 
+// Frame extents in device pixels, as the manager gives them, in `window`'s
+// own (logical) pixels.
+QMargins toLogicalPixels(const QMargins& device, const QWidget* window);
+
 // Sets the window's title as the window manager shows it, bypassing Qt,
 // which never lets a title be empty.
 void setWindowName(QWidget* window, const QByteArray& utf8);

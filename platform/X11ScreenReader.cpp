@@ -1,6 +1,7 @@
 #include "X11ScreenReader.h"
 
 #include "X11.h"
+#include "XcbConnection.h"
 
 #include <QGuiApplication>
 
@@ -13,11 +14,7 @@
 namespace platform {
 namespace {
 
-xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
+using xcb::connection;
 
 QImage::Format formatForBitsPerPixel(int bitsPerPixel, int depth)
 {
@@ -39,9 +36,7 @@ QList<QRgb> paletteOf(xcb_connection_t* c, const xcb_screen_t* screen)
     std::vector<uint32_t> pixels(256);
     for (uint32_t i = 0; i < 256; ++i)
         pixels[i] = i;
-    std::unique_ptr<xcb_query_colors_reply_t, decltype(&std::free)> r(
-        xcb_query_colors_reply(c, xcb_query_colors(c, screen->default_colormap, 256, pixels.data()), nullptr),
-        &std::free);
+    auto r = xcb::reply(xcb_query_colors_reply(c, xcb_query_colors(c, screen->default_colormap, 256, pixels.data()), nullptr));
     QList<QRgb> table(256, qRgb(0, 0, 0));
     if (!r)
         return table;
@@ -59,7 +54,7 @@ QImage::Format X11ScreenReader::pictureFormat()
     xcb_connection_t* c = connection();
     if (!c)
         return QImage::Format_RGB32;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_screen_t* screen = xcb::rootScreen(c);
     return formatForBitsPerPixel(x11::screenDepth(), screen->root_depth);
 }
 
@@ -69,7 +64,7 @@ QImage X11ScreenReader::read(const QRect& rect)
     if (!c || rect.isEmpty())
         return {};
     const xcb_setup_t* setup = xcb_get_setup(c);
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
+    const xcb_screen_t* screen = xcb::rootScreen(c);
     const int bpp = x11::screenDepth();
     const QImage::Format format = formatForBitsPerPixel(bpp, screen->root_depth);
 
@@ -85,13 +80,11 @@ QImage X11ScreenReader::read(const QRect& rect)
     if (part.isEmpty())
         return image;
 
-    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> r(
-        xcb_get_image_reply(c,
-                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root,
-                                          int16_t(part.x()), int16_t(part.y()),
-                                          uint16_t(part.width()), uint16_t(part.height()), ~0u),
-                            nullptr),
-        &std::free);
+    auto r = xcb::reply(xcb_get_image_reply(c,
+                                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root,
+                                                          int16_t(part.x()), int16_t(part.y()),
+                                                          uint16_t(part.width()), uint16_t(part.height()), ~0u),
+                                            nullptr));
     if (!r)
         return image;
 

@@ -12,7 +12,7 @@
 
 #include "capture/dcf.h"
 #include "platform/ImageView.h"
-#include "platform/Services.h"
+#include "platform/ScreenWait.h"
 #include "platform/X11.h"
 
 #include <QDeadlineTimer>

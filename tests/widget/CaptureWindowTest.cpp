@@ -8,20 +8,23 @@
 // screen pixels either way.
 
 #include "AppFixture.h"
+#include "PatternWindow.h"
 #include "XInput.h"
 
 #include "app/mainf.h"
 #include "capture/dcf.h"
+#include "platform/ErrorReport.h"
 #include "platform/Edit.h"
 #include "platform/FlatRadio.h"
 #include "platform/GlyphButton.h"
 #include "platform/ImageView.h"
 #include "platform/ScreenCapture.h"
 #include "platform/X11ScreenReader.h"
-#include "platform/Services.h"
+#include "platform/Sound.h"
 #include "platform/Slider.h"
 #include "platform/X11.h"
 
+#include <QFileDialog>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
@@ -34,52 +37,6 @@ using namespace platform;
 
 namespace {
 
-QRgb patternAt(int x, int y, int variant)
-{
-    return qRgb(x & 0xFF, y & 0xFF, ((x >> 8) * 40 + (y >> 8) * 9 + variant * 100 + 5) & 0xFF);
-}
-
-// The patterned desktop.
-class PatternWindow : public QWidget {
-public:
-    PatternWindow()
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(screen()->geometry());
-        setVariant(0);
-        show();
-        lower();
-        if (!QTest::qWaitForWindowExposed(this))
-            qWarning("the pattern window did not show");
-    }
-
-    void setVariant(int variant)
-    {
-        const qreal ratio = devicePixelRatioF();
-        QImage image(qRound(width() * ratio), qRound(height() * ratio), QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                line[x] = patternAt(x, y, variant);
-        }
-        image.setDevicePixelRatio(ratio);
-        m_image = image;
-        m_variant = variant;
-        update();
-        QTest::qWait(50);
-    }
-
-    int variant() const { return m_variant; }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(QPointF(0, 0), m_image); }
-
-private:
-    QImage m_image;
-    int m_variant = 0;
-};
-
 // Counts the screen reads, each one a snapshot.
 class CountingReader : public ScreenReader {
 public:
@@ -91,6 +48,17 @@ public:
     QRect primaryDisplay() override { return m_real.primaryDisplay(); }
     QImage::Format pictureFormat() override { return m_real.pictureFormat(); }
     int reads = 0;
+
+private:
+    X11ScreenReader m_real;
+};
+
+// A screen that cannot be read at all.
+class FailingReader : public ScreenReader {
+public:
+    QImage read(const QRect&) override { throw ScreenReadError("The screen cannot be read here"); }
+    QRect primaryDisplay() override { return m_real.primaryDisplay(); }
+    QImage::Format pictureFormat() override { return m_real.pictureFormat(); }
 
 private:
     X11ScreenReader m_real;
@@ -365,6 +333,26 @@ private slots:
         QVERIFY2(showsPatternAt(client, 0, &why), qPrintable(why));
         QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("tintlet-left")});
         QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("tintlet-right")});
+    }
+
+    // A snapshot whose read fails reports why, brings the windows back and
+    // keeps the picture it had; a full-screen capture that cannot read the
+    // screen asks for no file.
+    void aFailedReadKeepsThePictureAndSavesNothing()
+    {
+        const QImage before = dcform->img1->picture();
+        const QImage snapshotBefore = dcform->snapshot();
+        screenCapture().setReader(std::make_unique<FailingReader>());
+        for (auto handler : {&TMainForm::update_butClick, &TMainForm::full_butClick}) {
+            m_app->errors.clear();
+            runHandler([handler] { (MainForm->*handler)(nullptr); });
+            QCOMPARE(m_app->errors, QStringList{QStringLiteral("The screen cannot be read here.")});
+            QTRY_VERIFY(dcform->isOnScreen());
+            QTRY_VERIFY(MainForm->isOnScreen());
+            QCOMPARE(dcform->img1->picture(), before);
+            QCOMPARE(dcform->snapshot(), snapshotBefore);
+            QVERIFY(!MainForm->SaveDlg1 || !MainForm->SaveDlg1->isVisible());
+        }
     }
 
 private:

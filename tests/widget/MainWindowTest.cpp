@@ -11,6 +11,7 @@
 #include "platform/FlatRadio.h"
 #include "platform/GlyphButton.h"
 #include "platform/ImageView.h"
+#include "platform/ColourLabel.h"
 #include "platform/Panel.h"
 #include "platform/Slider.h"
 #include "platform/X11.h"

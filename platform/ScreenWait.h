@@ -1,14 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <chrono>
 
 namespace platform {
-
-// The system's default sound. beepCount() lets tests hear it.
-void beep();
-int beepCount();
 
 // Waits `ms` milliseconds for the screen to settle after windows were taken
 // off it: requests already made reach the X server first, and the program's
@@ -23,15 +17,5 @@ std::chrono::nanoseconds timeWaitedForScreen();
 // change it, to take snapshots by the thousand.
 int screenSettleMs();
 void setScreenSettleMs(int ms);
-
-// The platform's information box: caption "Information", the information
-// icon, the text and one "OK" button that both confirms and cancels;
-// centred on the screen; modal.
-void showInformation(const QString& text);
-
-// Hands an address (a web page, a "mailto:" address) to the desktop, which
-// opens it with the program registered for it. Does not wait; the result is
-// not looked at.
-void openAddress(const QString& address);
 
 } // namespace platform

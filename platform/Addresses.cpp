@@ -1,0 +1,13 @@
+#include "Addresses.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace platform {
+
+void openAddress(const QString& address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+} // namespace platform

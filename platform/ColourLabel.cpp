@@ -1,0 +1,20 @@
+#include "ColourLabel.h"
+
+#include "QtColour.h"
+
+namespace platform {
+
+ColourLabel::ColourLabel(QWidget* parent, const QString& text)
+    : QLabel(text, parent), m_fontColour(fromQColor(palette().color(QPalette::WindowText)))
+{
+}
+
+void ColourLabel::setFontColour(colour::ColourRef colour)
+{
+    m_fontColour = colour;
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, toQColor(colour));
+    setPalette(pal);
+}
+
+} // namespace platform
