@@ -37,6 +37,7 @@ public:
     GlyphButton(QWidget* parent, const QIcon& glyph, QSize glyphSize, const QString& caption = {});
 
     void setDropDownMenu(QMenu* menu) { m_menu = menu; }
+    QMenu* dropDownMenu() const { return m_menu; }
 
     bool isHovered() const { return m_hover.isHovered(); }
     bool isDown() const { return m_down; }
