@@ -1,10 +1,12 @@
 #include "capture/BmpEncoder.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace capture {
@@ -46,8 +48,6 @@ public:
         std::memcpy(m_out, data, count);
         m_out += count;
     }
-
-    char* position() const { return m_out; }
 
 private:
     char* m_out;
@@ -212,6 +212,78 @@ void checkDescription(const PixelData& pixels)
         throw std::invalid_argument("Picture rows overlap: bytes per line is shorter than a row");
 }
 
+// The sizes of the parts of one picture's file.
+struct FileShape {
+    int bits = 0;
+    std::uint64_t colourCount = 0;
+    std::uint64_t packed = 0;
+    std::uint64_t padded = 0;
+    std::uint64_t imageSize = 0;
+    std::uint64_t pixelOffset = 0;
+    std::uint64_t fileSize = 0;
+};
+
+FileShape shapeOf(const PixelData& pixels)
+{
+    checkDescription(pixels);
+    FileShape shape;
+    shape.bits = bmpBitsPerPixel(pixels.layout);
+    shape.colourCount = isIndexed(pixels.layout) ? (std::uint64_t(1) << shape.bits) : 0;
+    shape.packed = packedRowBytes(pixels.layout, pixels.width);
+    shape.padded = paddedRowBytes(pixels.layout, pixels.width);
+    shape.imageSize = shape.padded * std::uint64_t(pixels.height);
+    shape.pixelOffset = fileHeaderSize + infoHeaderSize + colourEntrySize * shape.colourCount;
+    shape.fileSize = shape.pixelOffset + shape.imageSize;
+    if (shape.fileSize > std::numeric_limits<std::uint32_t>::max()
+        || shape.fileSize > std::uint64_t(std::numeric_limits<qsizetype>::max()))
+        throw std::length_error("Picture is too large for a BMP file");
+    return shape;
+}
+
+// Writes everything before the pixel rows: `shape.pixelOffset` bytes.
+void writeHeaders(char* to, const PixelData& pixels, const FileShape& shape)
+{
+    LittleEndianWriter out(to);
+
+    // BITMAPFILEHEADER
+    out.bytes("BM", 2);                             // bfType
+    out.u32(std::uint32_t(shape.fileSize));         // bfSize
+    out.u16(0);                                     // bfReserved1
+    out.u16(0);                                     // bfReserved2
+    out.u32(std::uint32_t(shape.pixelOffset));      // bfOffBits
+
+    // BITMAPINFOHEADER
+    out.u32(infoHeaderSize);                        // biSize
+    out.i32(pixels.width);                          // biWidth
+    out.i32(pixels.height);                         // biHeight: positive, so rows run bottom-up
+    out.u16(1);                                     // biPlanes
+    out.u16(std::uint16_t(shape.bits));             // biBitCount
+    out.u32(biRgb);                                 // biCompression: uncompressed, no masks
+    out.u32(std::uint32_t(shape.imageSize));        // biSizeImage
+    out.i32(0);                                     // biXPelsPerMeter: the screen's size is unknown
+    out.i32(0);                                     // biYPelsPerMeter
+    out.u32(std::uint32_t(shape.colourCount));      // biClrUsed
+    out.u32(0);                                     // biClrImportant: all of them
+
+    // Readers expect a full table for the depth; a shorter palette is padded
+    // with black so that no index can point past its end.
+    for (std::uint64_t i = 0; i < shape.colourCount; ++i) {
+        const QRgb colour = i < pixels.palette.size() ? pixels.palette[i] : 0;
+        const char entry[colourEntrySize] = {char(qBlue(colour)), char(qGreen(colour)), char(qRed(colour)), 0};
+        out.bytes(entry, sizeof entry);
+    }
+}
+
+// Writes the file's row `fileRow` (0 is the bottom row of the picture),
+// padding included: `shape.padded` bytes.
+void writeFileRow(char* out, const PixelData& pixels, const FileShape& shape, int fileRow)
+{
+    const int y = pixels.height - 1 - fileRow;
+    const unsigned char* source = pixels.topRow + std::ptrdiff_t(y) * pixels.bytesPerLine;
+    writeRow(pixels.layout, out, source, pixels.width);
+    std::memset(out + shape.packed, 0, shape.padded - shape.packed);
+}
+
 } // namespace
 
 int bmpBitsPerPixel(PixelLayout layout)
@@ -290,62 +362,40 @@ BmpEncoder::BmpEncoder(const QImage& picture)
     m_pixels.palette = std::span<const QRgb>(m_palette.constData(), std::size_t(m_palette.size()));
 }
 
+std::uint64_t BmpEncoder::fileSize() const
+{
+    return shapeOf(m_pixels).fileSize;
+}
+
 QByteArray BmpEncoder::encode() const
 {
-    checkDescription(m_pixels);
-    const PixelLayout layout = m_pixels.layout;
-    const int bits = bmpBitsPerPixel(layout);
-    const std::uint64_t colourCount = isIndexed(layout) ? (std::uint64_t(1) << bits) : 0;
-    const std::uint64_t packed = packedRowBytes(layout, m_pixels.width);
-    const std::uint64_t padded = paddedRowBytes(layout, m_pixels.width);
-    const std::uint64_t imageSize = padded * std::uint64_t(m_pixels.height);
-    const std::uint64_t pixelOffset = fileHeaderSize + infoHeaderSize + colourEntrySize * colourCount;
-    const std::uint64_t fileSize = pixelOffset + imageSize;
-    if (fileSize > std::numeric_limits<std::uint32_t>::max()
-        || fileSize > std::uint64_t(std::numeric_limits<qsizetype>::max()))
-        throw std::length_error("Picture is too large for a BMP file");
-
-    // One allocation for the whole file: a 4K screen is 33 MB, and growing
-    // a buffer piece by piece would copy it several times over.
-    QByteArray file(qsizetype(fileSize), Qt::Uninitialized);
-    LittleEndianWriter out(file.data());
-
-    // BITMAPFILEHEADER
-    out.bytes("BM", 2);                        // bfType
-    out.u32(std::uint32_t(fileSize));          // bfSize
-    out.u16(0);                                // bfReserved1
-    out.u16(0);                                // bfReserved2
-    out.u32(std::uint32_t(pixelOffset));       // bfOffBits
-
-    // BITMAPINFOHEADER
-    out.u32(infoHeaderSize);                   // biSize
-    out.i32(m_pixels.width);                   // biWidth
-    out.i32(m_pixels.height);                  // biHeight: positive, so rows run bottom-up
-    out.u16(1);                                // biPlanes
-    out.u16(std::uint16_t(bits));              // biBitCount
-    out.u32(biRgb);                            // biCompression: uncompressed, no masks
-    out.u32(std::uint32_t(imageSize));         // biSizeImage
-    out.i32(0);                                // biXPelsPerMeter: the screen's size is unknown
-    out.i32(0);                                // biYPelsPerMeter
-    out.u32(std::uint32_t(colourCount));       // biClrUsed
-    out.u32(0);                                // biClrImportant: all of them
-
-    // Readers expect a full table for the depth; a shorter palette is padded
-    // with black so that no index can point past its end.
-    for (std::uint64_t i = 0; i < colourCount; ++i) {
-        const QRgb colour = i < m_pixels.palette.size() ? m_pixels.palette[i] : 0;
-        const char entry[colourEntrySize] = {char(qBlue(colour)), char(qGreen(colour)), char(qRed(colour)), 0};
-        out.bytes(entry, sizeof entry);
-    }
-
-    char* row = out.position();
-    for (int y = m_pixels.height - 1; y >= 0; --y) {
-        const unsigned char* source = m_pixels.topRow + std::ptrdiff_t(y) * m_pixels.bytesPerLine;
-        writeRow(layout, row, source, m_pixels.width);
-        std::memset(row + packed, 0, padded - packed);
-        row += padded;
-    }
+    const FileShape shape = shapeOf(m_pixels);
+    // One allocation for the whole file: growing a buffer piece by piece
+    // would copy it several times over.
+    QByteArray file(qsizetype(shape.fileSize), Qt::Uninitialized);
+    writeHeaders(file.data(), m_pixels, shape);
+    char* row = file.data() + shape.pixelOffset;
+    for (int fileRow = 0; fileRow < m_pixels.height; ++fileRow, row += shape.padded)
+        writeFileRow(row, m_pixels, shape, fileRow);
     return file;
+}
+
+void BmpEncoder::encode(const std::function<void(std::span<const char> bytes)>& sink, std::size_t chunkBytes) const
+{
+    const FileShape shape = shapeOf(m_pixels);
+    const std::size_t capacity = std::max<std::size_t>(chunkBytes, shape.pixelOffset + shape.padded);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    writeHeaders(buffer.get(), m_pixels, shape);
+    std::size_t used = shape.pixelOffset;
+    for (int fileRow = 0; fileRow < m_pixels.height; ++fileRow) {
+        if (used + shape.padded > capacity) {
+            sink(std::span<const char>(buffer.get(), used));
+            used = 0;
+        }
+        writeFileRow(buffer.get() + used, m_pixels, shape, fileRow);
+        used += shape.padded;
+    }
+    sink(std::span<const char>(buffer.get(), used));
 }
 
 } // namespace capture

@@ -6,6 +6,8 @@
 #include <QRgb>
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <span>
 
 namespace capture {
@@ -58,7 +60,24 @@ public:
     // stays valid whatever the caller does with its own.
     explicit BmpEncoder(const QImage& picture);
 
+    // The length of the file that encode() makes. Throws as encode() does,
+    // so a caller can refuse a picture before it makes any file.
+    std::uint64_t fileSize() const;
+
     QByteArray encode() const;
+
+    // Makes the same bytes as encode(), handing them to `sink` in order a
+    // piece at a time: the headers and whole rows, up to `chunkBytes` a
+    // piece (more only when one row is longer). One buffer of that size is
+    // reused for every piece, so a large picture never needs its whole
+    // file in memory. An exception from `sink` ends the encoding.
+    void encode(const std::function<void(std::span<const char> bytes)>& sink,
+                std::size_t chunkBytes = defaultChunkBytes) const;
+
+    // Small enough to stay in the processor's cache between the encoding
+    // of a piece and its copy into the file, large enough that the calls
+    // per piece cost nothing next to the bytes.
+    static constexpr std::size_t defaultChunkBytes = 256 * 1024;
 
 private:
     QImage m_picture;

@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -394,6 +396,43 @@ TEST(BmpEncoder, KeepsThePictureAliveAfterTheCallerDropsIt)
     }
     // Index (3x + 5y) mod 3: the bottom row is all 2, the top row all 0.
     EXPECT_EQ(bytesFrom(encoder->encode(), 1078), (Bytes {2, 2, 2, 0, 0, 0, 0, 0}));
+}
+
+// ---------------------------------------------------------------------------
+// Encoding piece by piece makes the same file as encoding at once, whatever
+// the piece size against the headers and the rows: rows split across
+// pieces, a row longer than a piece, a colour table longer than a piece.
+
+TEST(BmpEncoder, PiecesMakeTheSameFileAsOneBuffer)
+{
+    const QImage pictures[] = {
+        blankImage(97, 31, QImage::Format_RGB32),
+        blankImage(5, 3, QImage::Format_RGB888),
+        blankImage(33, 17, QImage::Format_RGB16),
+        indexed8Image(13, 9, 200),
+        monoImage(21, 7, QImage::Format_MonoLSB),
+        blankImage(1000, 2, QImage::Format_ARGB32_Premultiplied),
+    };
+    for (const QImage& picture : pictures) {
+        const BmpEncoder encoder(picture);
+        const QByteArray whole = encoder.encode();
+        EXPECT_EQ(encoder.fileSize(), std::uint64_t(whole.size()));
+        for (const std::size_t chunk : {std::size_t(1), std::size_t(54), std::size_t(200), std::size_t(4096),
+                                        BmpEncoder::defaultChunkBytes}) {
+            SCOPED_TRACE("format " + std::to_string(int(picture.format())) + ", pieces of " + std::to_string(chunk));
+            QByteArray joined;
+            std::size_t largest = 0;
+            encoder.encode(
+                [&](std::span<const char> piece) {
+                    joined.append(piece.data(), qsizetype(piece.size()));
+                    largest = std::max(largest, piece.size());
+                },
+                chunk);
+            EXPECT_TRUE(joined == whole);
+            const std::size_t rowBytes = std::size_t(whole.size() - u32At(whole, 10)) / std::size_t(picture.height());
+            EXPECT_LE(largest, std::max<std::size_t>(chunk, u32At(whole, 10) + rowBytes));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
