@@ -1,19 +1,52 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 class QByteArray;
+class QImage;
 class QString;
 
 namespace capture {
 
-// Puts `bytes` into the file at `path`, whole or not at all. The bytes go
-// to a temporary file in the same folder, which replaces the target only
-// after every byte is written and flushed to the disk, so a failed write
-// leaves an existing file as it was and leaves no partial file behind.
+// Takes a file's bytes in order, a piece at a time.
+using ByteSink = std::function<void(std::span<const char> bytes)>;
+
+// Produces a file's whole content, in order, through the sink it is given.
+using ContentWriter = std::function<void(const ByteSink& sink)>;
+
+// Puts the content into the file at `path`, whole or not at all, and keeps
+// what the file was: a failure leaves an existing file with its old content
+// byte for byte, and no partial or temporary file behind.
+//
+// A new file, or one whose owner, group, permissions, ACL and extended
+// attributes a new file can be given, is written to a temporary file in the
+// same folder, flushed to the disk and only then put in the target's place
+// under its name. A temporary file that must have a name (on file systems
+// that cannot make one without) is called ".<name>.tintlet-XXXXXX".
+//
+// A file that the replacement would change in another way (other hard
+// links to it, an owner this process may not give, a folder the user may
+// not write) is written in place instead, after a copy of its old content
+// is kept, which is put back when the write fails. A target that is no
+// regular file (a named pipe, a device) is written to as it is.
+//
+// A symbolic link is followed: the file it leads to is written.
 //
 // Throws std::runtime_error with "Cannot create file <absolute path>" when
-// the file cannot be made there (folder missing or not writable, name
-// refused), and with "Stream write error" when writing or replacing fails
-// afterwards (disk full, file size limit).
+// the file cannot be made or opened there (folder missing or not writable,
+// name refused), and with "Stream write error" when writing or replacing
+// fails afterwards (disk full, file size limit). Exceptions from `content`
+// pass through, after the same clean-up. `content` may be asked for twice,
+// giving the same bytes each time: a replace that turns out unable to keep
+// the file as it was is done again in place. Neither a file size limit nor a
+// pipe without reader ends the process: the write just fails.
+void writePictureFile(const QString& path, const ContentWriter& content);
 void writePictureFile(const QString& path, const QByteArray& bytes);
+
+// Writes `picture` as a BMP file at its own depth (see BmpEncoder), encoded
+// piece by piece straight into the file. A picture the encoder refuses
+// makes no file.
+void writeBmpFile(const QString& path, const QImage& picture);
 
 } // namespace capture
