@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Accessibility.h"
+#include "TerminationSignals.h"
 
 namespace platform {
 namespace {
@@ -14,6 +15,7 @@ Application::Application()
     // Qt finds the last window closed (windows are only ever hidden here).
     QApplication::setQuitOnLastWindowClosed(false);
     installAccessibility();
+    m_terminationSignals = std::make_unique<TerminationSignals>(&Application::terminate);
 }
 
 Application::~Application()

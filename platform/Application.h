@@ -5,14 +5,18 @@
 
 #include <QApplication>
 
+#include <memory>
 #include <vector>
 
 namespace platform {
 
+class TerminationSignals;
+
 // The program's application object: it creates the forms, each once, runs
 // the event loop and destroys the forms at the end. The first form created
 // is the main form; closing it ends the program, and minimising it takes
-// every other window of the program off the screen with it.
+// every other window of the program off the screen with it. SIGTERM,
+// SIGINT and SIGHUP end the program the same way.
 class Application {
 public:
     // Needs a QApplication, made before it and outliving it.
@@ -45,6 +49,7 @@ public:
 private:
     void adopt(Form* form);
 
+    std::unique_ptr<TerminationSignals> m_terminationSignals;
     std::vector<Form*> m_forms;
     std::vector<Form*> m_minimisedWith;
 };
