@@ -1,7 +1,6 @@
 #include "mainf.h"
 
 #include "about/aboutf.h"
-#include "capture/BmpEncoder.h"
 #include "capture/PictureFile.h"
 #include "capture/dcf.h"
 #include "colour/ChannelEntry.h"
@@ -130,13 +129,6 @@ Edit* readout(QWidget* parent, Panel** panel, QRect panelGeometry, const QString
     e->setContentsMargins(0, 0, 0, 0);
     *panel = p;
     return e;
-}
-
-// Writes `picture` at its own depth; the file is replaced whole or not at
-// all (see writePictureFile).
-void savePicture(const QString& path, const QImage& picture)
-{
-    capture::writePictureFile(path, capture::BmpEncoder(picture).encode());
 }
 
 } // namespace
@@ -619,7 +611,7 @@ void TMainForm::save_butClick(QObject*)
     const QImage& picture = dcform->img1->picture();
     if (picture.isNull())
         return;
-    savePicture(*path, picture);
+    capture::writeBmpFile(*path, picture);
 }
 
 void TMainForm::full_butClick(QObject*)
@@ -632,7 +624,7 @@ void TMainForm::full_butClick(QObject*)
     const std::optional<QString> path = runSaveDialog();
     if (!path)
         return;
-    savePicture(*path, screen);
+    capture::writeBmpFile(*path, screen);
 }
 
 void TMainForm::about_butClick(QObject*)
