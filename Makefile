@@ -30,6 +30,9 @@ PACKAGES := \
 # Packaging: CPack's Debian generator (dpkg-shlibdeps, file) and the checks
 # of the installed files (desktop entry, AppStream, manual page, lintian).
 PACKAGES += dpkg-dev file desktop-file-utils appstream man-db lintian
+# The safe save's tests: bindfs for a file system that cannot make unnamed
+# temporary files, setfacl and getfacl (acl) to set and read ACLs.
+PACKAGES += bindfs acl
 
 # The accessibility test: pyatspi reading the accessible tree over a private
 # D-Bus session bus (dbus-daemon) with the accessibility bus (at-spi2-core).
