@@ -30,6 +30,7 @@ PACKAGES := \
 # Packaging: CPack's Debian generator (dpkg-shlibdeps, file) and the checks
 # of the installed files (desktop entry, AppStream, manual page, lintian).
 PACKAGES += dpkg-dev file desktop-file-utils appstream man-db lintian
+
 # The safe save's tests: bindfs for a file system that cannot make unnamed
 # temporary files, setfacl and getfacl (acl) to set and read ACLs.
 PACKAGES += bindfs acl
