@@ -9,6 +9,10 @@
 #include <memory>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace capture {
 
 namespace {
@@ -99,6 +103,15 @@ void writeXrgb32(char* out, const unsigned char* in, int width)
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t colourBits = 0x00FFFFFF00FFFFFFull;
         int x = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time where the processor can (every x86-64 one):
+        // saving a large screen is bound by this loop and the disk.
+        const __m128i fourColours = _mm_set1_epi32(0x00FFFFFF);
+        for (; x + 4 <= width; x += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), _mm_and_si128(four, fourColours));
+        }
+#endif
         for (; x + 2 <= width; x += 2) {
             std::uint64_t pair;
             std::memcpy(&pair, in + 4 * x, sizeof pair);

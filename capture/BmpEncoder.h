@@ -74,10 +74,11 @@ public:
     void encode(const std::function<void(std::span<const char> bytes)>& sink,
                 std::size_t chunkBytes = defaultChunkBytes) const;
 
-    // Small enough to stay in the processor's cache between the encoding
-    // of a piece and its copy into the file, large enough that the calls
-    // per piece cost nothing next to the bytes.
-    static constexpr std::size_t defaultChunkBytes = 256 * 1024;
+    // A small fraction of a large screen's file, and large enough that the
+    // calls per piece cost nothing next to the bytes: pieces of 64 KiB to
+    // 8 MiB saved a 4K screen in about the same time here, the smaller
+    // ones a little slower.
+    static constexpr std::size_t defaultChunkBytes = 1024 * 1024;
 
 private:
     QImage m_picture;
