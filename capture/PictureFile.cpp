@@ -389,7 +389,8 @@ bool takeAttributes(int file, const Target& target)
                                       });
     if (!wanted || !current)
         return false;
-    for (const auto& [name, value] : *current) {
+    for (const auto& attribute : *current) {
+        const QByteArray& name = attribute.first;
         const bool kept = std::any_of(wanted->begin(), wanted->end(), [&](const auto& w) { return w.first == name; });
         if (!kept && ::fremovexattr(file, name.constData()) != 0)
             return false;
