@@ -183,6 +183,17 @@ class WaylandDesktop(unittest.TestCase):
         with Image.open(path) as picture:
             return picture.convert("RGB")
 
+    def wait_until_put(self, wid, where=lambda rect: True):
+        """The window's client rect once it has stood at one place, one
+        that `where` accepts, for a while."""
+        places = [None]
+
+        def put():
+            places.append(rect_while_shown(client_rect, wid))
+            return places[-1] is not None and places[-1] == places[-2] and where(places[-1])
+        wait_for_steady(put, hold=1.5, what="the window to stay put")
+        return places[-1]
+
     def error_box(self, app):
         """The text of the error box that opens now; closes it."""
         box = app.wait_for_window(what="the error box")
@@ -203,14 +214,11 @@ class WaylandDesktop(unittest.TestCase):
             cx, cy, cw, ch = self.desktop.content_rect()
             self.desktop.move(app.main, cx + 40, cy + 40)
             self.desktop.move(app.capture, cx + 640, cy + 420)
-            wait_for(lambda: (rect_while_shown(client_rect, app.capture) or (0,))[0] > cx + 500,
-                     what="the capture window at its new place")
+            # mutter puts a window a title bar's height off the asked place
+            # at first and moves it there a moment later.
+            self.wait_until_put(app.capture, lambda r: r[0] > cx + 500)
             app.click("update_but")
-            places = []
-            wait_for_steady(lambda: places.append(rect_while_shown(client_rect, app.capture)) or
-                            (places[-1] is not None and places[-1] == places[-2:][0]), hold=1.5,
-                            what="the capture window to stay put")
-            snapped = places[-1]
+            snapped = self.wait_until_put(app.capture)
             main = client_rect(app.main)
             self.assertFalse(overlap(main, snapped), "the main window lies clear of the capture window")
             expected = crop(self.screen, snapped)
