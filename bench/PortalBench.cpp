@@ -10,7 +10,7 @@
 #include "XInput.h"
 
 #include "capture/dcf.h"
-#include "platform/Services.h"
+#include "platform/ScreenWait.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
