@@ -215,8 +215,9 @@ class WaylandDesktop(unittest.TestCase):
             self.desktop.move(app.main, cx + 40, cy + 40)
             self.desktop.move(app.capture, cx + 640, cy + 420)
             # mutter puts a window a title bar's height off the asked place
-            # at first and moves it there a moment later.
-            self.wait_until_put(app.capture, lambda r: r[0] > cx + 500)
+            # at first and moves it there a moment later; sway may put it
+            # back in the middle when a retake shows it again.
+            self.wait_until_put(app.capture)
             app.click("update_but")
             snapped = self.wait_until_put(app.capture)
             main = client_rect(app.main)
