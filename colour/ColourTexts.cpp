@@ -27,6 +27,16 @@ std::string hexText(int red, int green, int blue)
          + hexDigits(static_cast<std::uint32_t>(blue), 2);
 }
 
+std::string hashHexText(int red, int green, int blue)
+{
+    return "#" + hexText(red, green, blue);
+}
+
+std::string rgbFunctionText(int red, int green, int blue)
+{
+    return "rgb(" + channelText(red) + ", " + channelText(green) + ", " + channelText(blue) + ")";
+}
+
 std::string integerText(ColourRef packed)
 {
     return std::to_string(packed);

@@ -14,6 +14,11 @@ std::string channelText(int value);
 // order people type colours in, not the byte order of the packed value.
 std::string hexText(int red, int green, int blue);
 
+// The colour in the two forms style sheets and web pages take, for pasting
+// there: "#0CC807" and "rgb(12, 200, 7)".
+std::string hashHexText(int red, int green, int blue);
+std::string rgbFunctionText(int red, int green, int blue);
+
 // The packed value in decimal.
 std::string integerText(ColourRef packed);
 

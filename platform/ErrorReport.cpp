@@ -1,5 +1,7 @@
 #include "ErrorReport.h"
 
+#include "MessageBoxOwner.h"
+
 #include "colour/IntegerConversion.h"
 
 #include <QApplication>
@@ -81,7 +83,7 @@ void reportError(const QString& message)
         hook()(text, caption);
         return;
     }
-    ErrorBox box(caption, text, QApplication::activeWindow());
+    ErrorBox box(caption, text, messageBoxOwner());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

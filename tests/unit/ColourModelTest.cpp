@@ -51,6 +51,14 @@ public:
 
 } // namespace
 
+TEST(ColourTexts, FormsForPastingElsewhere)
+{
+    EXPECT_EQ(hashHexText(12, 200, 7), "#0CC807");
+    EXPECT_EQ(hashHexText(255, 255, 255), "#FFFFFF");
+    EXPECT_EQ(rgbFunctionText(12, 200, 7), "rgb(12, 200, 7)");
+    EXPECT_EQ(rgbFunctionText(0, 0, 0), "rgb(0, 0, 0)");
+}
+
 TEST(ColourTexts, PackingAndTextsOfKnownColours)
 {
     for (const auto& c : kColours) {
