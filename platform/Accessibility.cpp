@@ -13,6 +13,7 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QMenu>
 
 namespace platform {
 namespace {
@@ -323,6 +324,39 @@ public:
             return title.isEmpty() ? widget()->accessibleName() : title;
         }
         return QAccessibleWidget::text(t);
+    }
+
+    // A drop-down menu is a window of its own, which Qt leaves out of the
+    // program's tree; while one of the form's menus is open it is listed
+    // after the form's controls, where its own interface says it belongs.
+    int childCount() const override { return QAccessibleWidget::childCount() + int(openMenus().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int own = QAccessibleWidget::childCount();
+        if (index < own)
+            return QAccessibleWidget::child(index);
+        const QList<QMenu*> menus = openMenus();
+        index -= own;
+        return index < menus.size() ? QAccessible::queryAccessibleInterface(menus.at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const int own = QAccessibleWidget::indexOfChild(child);
+        if (own >= 0 || !child)
+            return own;
+        const qsizetype menu = openMenus().indexOf(qobject_cast<QMenu*>(child->object()));
+        return menu < 0 ? -1 : QAccessibleWidget::childCount() + int(menu);
+    }
+
+private:
+    QList<QMenu*> openMenus() const
+    {
+        QList<QMenu*> open;
+        for (QMenu* menu : widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            if (menu->isVisible())
+                open.append(menu);
+        }
+        return open;
     }
 };
 
