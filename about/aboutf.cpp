@@ -181,6 +181,19 @@ void TAboutForm::nameControls()
     };
     for (auto [object, name] : names)
         object->setObjectName(QLatin1String(name));
+
+    // What a screen reader says for the controls that show no words of
+    // their own, or other words than their purpose.
+    const std::pair<QWidget*, const char*> accessibleNames[] = {
+        {Image1, "Tintlet logo"}, {RxSpeedButton1, "OK"}, {Memo1, "Disclaimer"},
+        {Memo1->verticalScrollBar(), "Disclaimer scroll bar"},
+        {Memo1->horizontalScrollBar(), "Disclaimer horizontal scroll bar"},
+    };
+    for (auto [control, name] : accessibleNames)
+        control->setAccessibleName(QLatin1String(name));
+    www_l->setAccessibleDescription(QStringLiteral("Opens the maker's web page."));
+    email_l->setAccessibleDescription(QStringLiteral("Writes an e-mail to the maker."));
+    RxSpeedButton1->setAccessibleDescription(QStringLiteral("Closes the About window."));
 }
 
 void TAboutForm::bindEvents()

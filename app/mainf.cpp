@@ -4,6 +4,8 @@
 #include "capture/PictureFile.h"
 #include "capture/dcf.h"
 #include "colour/ChannelEntry.h"
+#include "colour/Contrast.h"
+#include "colour/ColourTexts.h"
 #include "colour/Gradient.h"
 #include "colour/IntegerConversion.h"
 #include "platform/Edit.h"
@@ -19,6 +21,8 @@
 #include "platform/ScreenCapture.h"
 #include "platform/InformationBox.h"
 #include "platform/Slider.h"
+#include "platform/Click.h"
+#include "platform/CopyAsMenu.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -27,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QShortcut>
 
 #include <functional>
 
@@ -64,8 +69,12 @@ ColourLabel* captionLabel(QWidget* parent, const QString& text, QRect geometry)
 
 // The toolbar, one row a button, in the order the buttons are made: its
 // glyph and place, the caption the window's title shows while the pointer
-// is over it, and its handlers. The window-menu button has no click: its
-// press drops the menu down.
+// is over it (also the button's name for assistive tools), and its
+// handlers. The window-menu button has no click: its press drops the menu
+// down. Each button has a function key, which presses it as a click does;
+// the numeric fields' key filter never sees function keys, and no other key
+// of the windows is one. The description tells assistive tools what the
+// button does and its key.
 struct ToolButtonRow {
     GlyphButton* TMainForm::*button;
     const char* glyph;
@@ -75,20 +84,46 @@ struct ToolButtonRow {
     void (TMainForm::*mouseEnter)(QObject*);
     void (TMainForm::*mouseLeave)(QObject*);
     void (TMainForm::*click)(QObject*);
+    const char* key;
+    const char* description;
 };
 
 const ToolButtonRow kToolButtons[] = {
     {&TMainForm::save_but, "save", {20, 20}, 24, "Save picture", &TMainForm::save_butMouseEnter,
-     &TMainForm::save_butMouseLeave, &TMainForm::save_butClick},
+     &TMainForm::save_butMouseLeave, &TMainForm::save_butClick, "F2",
+     "Saves the capture window's picture as a BMP file."},
     {&TMainForm::update_but, "update", {20, 20}, 144, "Update screen capture form", &TMainForm::update_butMouseEnter,
-     &TMainForm::update_butMouseLeave, &TMainForm::update_butClick},
+     &TMainForm::update_butMouseLeave, &TMainForm::update_butClick, "F5",
+     "Takes a new snapshot in the capture window and makes it the active window."},
     {&TMainForm::about_but, "about", {18, 17}, 184, "About...", &TMainForm::about_butMouseEnter,
-     &TMainForm::about_butMouseLeave, &TMainForm::about_butClick},
+     &TMainForm::about_butMouseLeave, &TMainForm::about_butClick, "F1",
+     "Opens the About window."},
     {&TMainForm::full_but, "fullscreen", {20, 20}, 104, "Full screen capture and save to a file",
-     &TMainForm::full_butMouseEnter, &TMainForm::full_butMouseLeave, &TMainForm::full_butClick},
+     &TMainForm::full_butMouseEnter, &TMainForm::full_butMouseLeave, &TMainForm::full_butClick, "F6",
+     "Captures the whole screen and saves it as a BMP file."},
     {&TMainForm::sh_but, "forms", {20, 20}, 64, "Show/Hide forms", &TMainForm::sh_butMouseEnter,
-     &TMainForm::sh_butMouseLeave, nullptr},
+     &TMainForm::sh_butMouseLeave, nullptr, "F3",
+     "Drops down the window menu: hide or show the capture window, hide the main window."},
 };
+
+// The radio buttons react to no key; these keys of the windows do what a
+// click on them does. Alt with a letter produces no character, so the
+// numeric fields' key filter never sees them.
+struct RadioKeyRow {
+    FlatRadio* TMainForm::*radio;
+    const char* key;
+};
+
+const RadioKeyRow kRadioKeys[] = {
+    {&TMainForm::fore_c, "Alt+F"},
+    {&TMainForm::back_c, "Alt+B"},
+};
+
+QString withKey(const char* description, const char* key)
+{
+    const QString text = QString::fromLatin1(description);
+    return (text.isEmpty() ? text : text + QLatin1Char(' ')) + QStringLiteral("Shortcut: %1.").arg(QLatin1String(key));
+}
 
 GlyphButton* toolButton(QWidget* parent, const char* glyph, QSize glyphSize, int x)
 {
@@ -200,6 +235,7 @@ TMainForm::TMainForm()
         [this] { return color_panel->colour(); });
     // Handlers are bound last, so the initial values set nothing off.
     bindEvents();
+    showContrast();
 }
 
 TMainForm::~TMainForm() = default;
@@ -272,25 +308,50 @@ void TMainForm::createControls()
 void TMainForm::nameControls()
 {
     // Object names follow the control names, so tests, style sheets and
-    // accessibility tools can find each control.
-    const std::pair<QObject*, const char*> names[] = {
-        {b_img, "b_img"}, {g_img, "g_img"}, {r_img, "r_img"}, {Bevel1, "Bevel1"}, {l1, "l1"},
-        {Label3, "Label3"}, {Label1, "Label1"}, {Bevel2, "Bevel2"}, {l2, "l2"}, {Label4, "Label4"},
-        {Label2, "Label2"}, {Bevel3, "Bevel3"}, {save_but, "save_but"}, {update_but, "update_but"},
-        {about_but, "about_but"}, {full_but, "full_but"}, {sh_but, "sh_but"}, {b_t_b, "b_t_b"},
-        {g_t_b, "g_t_b"}, {r_t_b, "r_t_b"}, {color_panel, "color_panel"}, {color_label, "color_label"},
-        {r_t_f, "r_t_f"}, {g_t_f, "g_t_f"}, {b_t_f, "b_t_f"}, {fore_c, "fore_c"}, {back_c, "back_c"},
-        {r_l_b, "r_l_b"}, {g_l_b, "g_l_b"}, {b_l_b, "b_l_b"}, {r_l_f, "r_l_f"}, {g_l_f, "g_l_f"},
-        {b_l_f, "b_l_f"}, {Panel1, "Panel1"}, {f_hex, "f_hex"}, {Panel3, "Panel3"}, {f_int, "f_int"},
-        {Panel2, "Panel2"}, {b_hex, "b_hex"}, {Panel4, "Panel4"}, {b_int, "b_int"},
+    // accessibility tools can find each control. The accessible name is
+    // what a screen reader says for a control that shows no words of its
+    // own; the toolbar's buttons take theirs from the toolbar's table, the
+    // radio buttons and labels speak their captions.
+    struct NameRow {
+        QWidget* control;
+        const char* name;
+        const char* accessibleName;
     };
-    for (auto [object, name] : names)
-        object->setObjectName(QLatin1String(name));
+    const NameRow names[] = {
+        {b_img, "b_img", "Blue scale"}, {g_img, "g_img", "Green scale"}, {r_img, "r_img", "Red scale"},
+        {Bevel1, "Bevel1", nullptr}, {l1, "l1", nullptr}, {Label3, "Label3", nullptr}, {Label1, "Label1", nullptr},
+        {Bevel2, "Bevel2", nullptr}, {l2, "l2", nullptr}, {Label4, "Label4", nullptr}, {Label2, "Label2", nullptr},
+        {Bevel3, "Bevel3", nullptr}, {save_but, "save_but", nullptr}, {update_but, "update_but", nullptr},
+        {about_but, "about_but", nullptr}, {full_but, "full_but", nullptr}, {sh_but, "sh_but", nullptr},
+        {b_t_b, "b_t_b", "Background blue"}, {g_t_b, "g_t_b", "Background green"}, {r_t_b, "r_t_b", "Background red"},
+        {color_panel, "color_panel", "Sample"}, {color_label, "color_label", nullptr},
+        {r_t_f, "r_t_f", "Foreground red"}, {g_t_f, "g_t_f", "Foreground green"}, {b_t_f, "b_t_f", "Foreground blue"},
+        {fore_c, "fore_c", nullptr}, {back_c, "back_c", nullptr},
+        {r_l_b, "r_l_b", "Background red value"}, {g_l_b, "g_l_b", "Background green value"},
+        {b_l_b, "b_l_b", "Background blue value"}, {r_l_f, "r_l_f", "Foreground red value"},
+        {g_l_f, "g_l_f", "Foreground green value"}, {b_l_f, "b_l_f", "Foreground blue value"},
+        {Panel1, "Panel1", nullptr}, {f_hex, "f_hex", "Foreground hex"}, {Panel3, "Panel3", nullptr},
+        {f_int, "f_int", "Foreground integer"}, {Panel2, "Panel2", nullptr}, {b_hex, "b_hex", "Background hex"},
+        {Panel4, "Panel4", nullptr}, {b_int, "b_int", "Background integer"},
+    };
+    for (const NameRow& row : names) {
+        row.control->setObjectName(QLatin1String(row.name));
+        if (row.accessibleName)
+            row.control->setAccessibleName(QLatin1String(row.accessibleName));
+    }
+    // The bars act on the Active colour, whichever it is.
+    for (ImageView* bar : {r_img, g_img, b_img})
+        bar->setAccessibleDescription(QStringLiteral("A press sets the channel of the colour being edited to the pressed column."));
+    // The captions that a readout's text box sits under.
+    const std::pair<QLabel*, Edit*> captions[] = {{Label3, f_hex}, {Label1, f_int}, {Label4, b_hex}, {Label2, b_int}};
+    for (auto [caption, box] : captions)
+        caption->setBuddy(box);
 }
 
 void TMainForm::createMenu()
 {
     PopupMenu1 = new QMenu(this);
+    PopupMenu1->setAccessibleName(QStringLiteral("Window menu"));
     hsc1 = PopupMenu1->addAction(QStringLiteral("Hide screen capture window"));
     hmc1 = PopupMenu1->addAction(QStringLiteral("Hide main window"));
     sh_but->setDropDownMenu(PopupMenu1);
@@ -393,7 +454,19 @@ void TMainForm::bindEvents()
         button->onMouseLeave = [this, button, handler = row.mouseLeave] { (this->*handler)(button); };
         if (row.click)
             button->onClick = [this, button, handler = row.click] { (this->*handler)(button); };
+        button->setAccessibleName(QString::fromLatin1(row.caption));
+        button->setAccessibleDescription(withKey(row.description, row.key));
+        bindKey(row.key, button, false);
     }
+    for (const RadioKeyRow& row : kRadioKeys) {
+        FlatRadio* radio = this->*row.radio;
+        radio->setAccessibleDescription(withKey("", row.key));
+        bindKey(row.key, radio, true);
+    }
+
+    // The hex readouts' menus copy the colour of their sliders.
+    addCopyAsItems(f_hex, [this] { return colour::packColour(r_t_f->position(), g_t_f->position(), b_t_f->position()); });
+    addCopyAsItems(b_hex, [this] { return colour::packColour(r_t_b->position(), g_t_b->position(), b_t_b->position()); });
     // A chosen menu item is carried out after the menu has closed and its
     // button has been released, not inside the menu's own loop: the
     // information box or a hidden window then never meets a button still
@@ -444,14 +517,48 @@ void TMainForm::FormShow(QObject*)
     dcform->showForm();
 }
 
+void TMainForm::bindKey(const char* key, QWidget* control, bool activating)
+{
+    // The keys work from both windows the user works in, and a dialog that
+    // is open holds them as it holds clicks. Like a click, a key reaches a
+    // control only while the main window is on the screen.
+    auto* shortcut = new QShortcut(QKeySequence(QLatin1String(key)), this);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, control, activating] {
+        if (!isOnScreen())
+            return;
+        // A click on a control of this window from the capture window
+        // makes this window the active one first.
+        if (activating)
+            activate();
+        click(control);
+    });
+}
+
 void TMainForm::r_t_fChange(QObject*)
 {
     colour::applyColourChange({r_t_f->position(), g_t_f->position(), b_t_f->position()}, *m_foregroundReadouts);
+    showContrast();
 }
 
 void TMainForm::r_t_bChange(QObject*)
 {
     colour::applyColourChange({r_t_b->position(), g_t_b->position(), b_t_b->position()}, *m_backgroundReadouts);
+    showContrast();
+}
+
+void TMainForm::showContrast()
+{
+    // The verdicts are worked out from the slider positions, the store of
+    // record, never from the readouts' texts.
+    const int fr = r_t_f->position(), fg = g_t_f->position(), fb = b_t_f->position();
+    const int br = r_t_b->position(), bg = g_t_b->position(), bb = b_t_b->position();
+    const QString contrast = QString::fromStdString(
+        colour::contrastText(colour::contrastOf(colour::packColour(fr, fg, fb), colour::packColour(br, bg, bb))));
+    color_panel->setToolTip(contrast);
+    color_panel->setAccessibleDescription(QStringLiteral("Text %1 on %2. %3")
+                                              .arg(QString::fromStdString(colour::hexText(fr, fg, fb)),
+                                                   QString::fromStdString(colour::hexText(br, bg, bb)), contrast));
 }
 
 void TMainForm::showChannelEditors(bool foreground)

@@ -207,6 +207,11 @@ private:
     std::array<platform::Slider*, 3> foregroundSliders() const { return {r_t_f, g_t_f, b_t_f}; }
     std::array<platform::Slider*, 3> backgroundSliders() const { return {r_t_b, g_t_b, b_t_b}; }
     void showChannelEditors(bool foreground);
+    // Presses `control` as a click does on `key`, from either window.
+    void bindKey(const char* key, QWidget* control, bool activating);
+    // The sample's tooltip and accessible description: both colours and
+    // their contrast.
+    void showContrast();
 
     std::unique_ptr<colour::ReadoutSink> m_foregroundReadouts;
     std::unique_ptr<colour::ReadoutSink> m_backgroundReadouts;

@@ -5,6 +5,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/ImageView.h"
 #include "platform/Keys.h"
+#include "platform/PointerKeys.h"
 #include "platform/ScreenCapture.h"
 #include "platform/Sound.h"
 
@@ -47,6 +48,13 @@ Tdcform::Tdcform()
 
     img1 = new ImageView(this);
     img1->setGeometry(rect());
+    // The title is the window's name for assistive tools once it reads a
+    // pixel; before the first hover it has none, and this name stands in.
+    setAccessibleName(QStringLiteral("Screen capture"));
+    img1->setAccessibleName(QStringLiteral("Screen picture"));
+    img1->setAccessibleDescription(
+        QStringLiteral("The screen beneath this window. The arrow keys move the pointer over it one pixel, "
+                       "ten with Shift; Space or Enter picks the pixel under the pointer into the colour being edited."));
     img1->onMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) { img1MouseMove(img1, shift, x, y); };
     img1->onMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         img1MouseDown(img1, button, shift, x, y);
@@ -226,6 +234,11 @@ void Tdcform::keyPressEvent(QKeyEvent* event)
 {
     int key = virtualKeyOf(*event);
     runHandler([&] { FormKeyDown(this, key, event->modifiers()); });
+    // A person without a mouse picks with the keyboard: the keys move the
+    // real pointer, so the readout and the pick run as they do for a hand
+    // on the mouse. They do nothing else in this window.
+    if (key != 0)
+        pointerKey(img1, *event);
 }
 
 void Tdcform::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift)

@@ -277,23 +277,13 @@ private:
     Edit* edit() const { return static_cast<Edit*>(widget()); }
 };
 
-class ImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+// A picture: the gradient bars, the capture window's snapshot, the logo.
+class ImageAccessible : public QAccessibleWidget {
 public:
     explicit ImageAccessible(ImageView* view)
         : QAccessibleWidget(view, QAccessible::Graphic)
     {
     }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ImageInterface)
-            return static_cast<QAccessibleImageInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString imageDescription() const override { return widget()->accessibleDescription(); }
-    QSize imageSize() const override { return widget()->size(); }
-    QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
 };
 
 // A panel groups what lies on it; the sample is one, named and described

@@ -2,6 +2,7 @@
 
 #include "EventHandler.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,6 +21,12 @@ void FlatRadio::setCheckedState(bool checked)
     // focus when pressed, which it asks for itself.
     setFocusPolicy(checked ? Qt::TabFocus : Qt::NoFocus);
     update();
+    // Assistive tools hear of the change as they would from any radio
+    // button.
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 QSize FlatRadio::sizeHint() const

@@ -132,7 +132,7 @@ class AccessibleTree(unittest.TestCase):
             picture = [obj for obj in walk(capture[0]) if obj.getRoleName() == "image"]
             self.assertEqual(len(picture), 1)
             self.assertTrue(picture[0].name)
-            self.assertIn("arrow keys", picture[0].queryImage().imageDescription)
+            self.assertIn("arrow keys", picture[0].description)
 
             sample = find(root, "panel", "Sample")
             self.assertIsNotNone(sample)

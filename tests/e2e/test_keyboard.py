@@ -62,6 +62,7 @@ class Keyboard(unittest.TestCase):
         folder = tempfile.TemporaryDirectory(prefix="tintlet-keys-")
         self.addCleanup(folder.cleanup)
         app = self.start(cwd=folder.name)
+        app.move(5, 5)
 
         app.key("alt+b")
         self.focus_capture_window(app)
@@ -98,6 +99,7 @@ class Keyboard(unittest.TestCase):
     def test_capture_window_keys(self):
         paint_root_pattern("#102030", "#f0e0d0", cell=4)
         app = self.start()
+        app.move(5, 5)
         self.focus_capture_window(app)
         x, y, w, h = client_rect(app.capture)
         app.key("Up")
@@ -128,7 +130,9 @@ class Keyboard(unittest.TestCase):
         wait_for(lambda: viewable_popups(app.process.pid), what="the window menu")
         app.key("Escape")
         wait_for(lambda: not viewable_popups(app.process.pid), what="the window menu to close")
-        self.assertEqual(self.copy_focused(app, "the red field"), "12")
+        # The field kept its "12", which Enter now commits.
+        app.key("Return")
+        self.assertEqual(app.read_readout("f_hex"), "0C0000")
         # F1 opens the About window, which Escape leaves open.
         app.key("F1")
         about = app.wait_for_window(what="the About window")
@@ -141,11 +145,13 @@ class Keyboard(unittest.TestCase):
         app = self.start()
         app.key("Right")  # red 1
         app.click("f_hex")
+        app.key("ctrl+a")
         app.type("typed over")
-        for steps, expected in ((["End"], "rgb(1, 0, 0)"), (["End", "Up"], "#010000")):
+        # Up from the top of a menu goes round to its last item.
+        for steps, expected in ((["Up"], "rgb(1, 0, 0)"), (["Up", "Up"], "#010000")):
             with self.subTest(item=expected):
                 clear_clipboard()
-                app.key("shift+F10")
+                app.key("Menu")
                 wait_for(lambda: viewable_popups(app.process.pid), what="the readout's menu")
                 app.key(*steps, "Return")
                 self.assertEqual(wait_for(clipboard, timeout=3, what="the copied colour"), expected)
