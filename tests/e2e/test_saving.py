@@ -10,6 +10,7 @@ import unittest
 
 from PIL import Image
 
+from blocking_fs import BlockingFolder
 from tintlet_driver import (Tintlet, client_rect, frame_rect, is_viewable, paint_root, screenshot,
                             title, wait_for)
 
@@ -227,6 +228,29 @@ class Saving(unittest.TestCase):
                     self.assertTrue(is_viewable(app.main) and is_viewable(app.capture))
                 after = {entry: read_bytes(os.path.join(folder, entry)) for entry in entries(folder)}
                 self.assertEqual(after, before, "the folder is as it was")
+
+    def test_the_dialog_shows_a_folder_without_reading_its_files(self):
+        # A file that never answers a read, as /proc/kmsg does for root: a
+        # dialog that looked inside files to tell their types would hang.
+        try:
+            folder = BlockingFolder()
+        except RuntimeError as error:
+            self.skipTest(str(error))
+        # The folder lets its readers go before the program is asked to end,
+        # so that a program caught in a read can still end.
+        with Tintlet(cwd=self.folder) as app, folder:
+            dialog = app.open_save_dialog("save_but")
+            app.type(folder.path)
+            app.key("Return")
+            # The folder's files are listed, with their icons, meanwhile.
+            time.sleep(1.5)
+            app.key("Escape")
+            app.wait_until_closed(dialog, timeout=1, what="the save dialog to close on Escape")
+            # The program goes on: a new dialog opens and closes as well.
+            dialog = app.open_save_dialog("full_but")
+            app.key("Escape")
+            app.wait_until_closed(dialog, timeout=1, what="the second save dialog to close")
+        self.assertEqual(sorted(os.listdir(folder.path)), ["kmsg", "picture.bmp"])
 
     def prepare_folder_that_is_a_file(self):
         with open(os.path.join(self.folder, "file.txt"), "w") as f:

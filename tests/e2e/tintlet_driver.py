@@ -552,8 +552,8 @@ class Tintlet:
             return wid if window_pid(wid) == self.process.pid else None
         return wait_for(new_active, what=what)
 
-    def wait_until_closed(self, wid, what="the window to close"):
-        wait_for(lambda: not is_viewable(wid), what=what)
+    def wait_until_closed(self, wid, what="the window to close", timeout=10.0):
+        wait_for(lambda: not is_viewable(wid), timeout=timeout, what=what)
 
     def open_save_dialog(self, button):
         """Clicks `button` and returns the save dialog that it opens, which
