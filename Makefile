@@ -27,6 +27,10 @@ PACKAGES := \
     xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick \
     python3 python3-pil xclip libxcb-xtest0-dev
 
+# Screen reading: a FUSE folder whose file never answers a read (fusepy);
+# prlimit (util-linux) to hold the program to little memory.
+PACKAGES += python3-fusepy util-linux
+
 # Packaging: CPack's Debian generator (dpkg-shlibdeps, file) and the checks
 # of the installed files (desktop entry, AppStream, manual page, lintian).
 PACKAGES += dpkg-dev file desktop-file-utils appstream man-db lintian

@@ -9,7 +9,6 @@ Run as a script, this serves the file system on the folder given."""
 
 import errno
 import os
-import signal
 import stat
 import subprocess
 import sys

@@ -103,6 +103,16 @@ class BadInput(unittest.TestCase):
                 self.assertEqual(app.copy_text(what="the text of f_hex"), f_hex)
                 app.quit()
 
+    def test_a_long_pasted_text_is_quoted_whole(self):
+        # Longer than the 32,767 characters a line edit keeps by default; the
+        # end shows whether any of it was cut.
+        text = "abc" * 13_333 + "END"
+        app = self.start()
+        self.paste(app, text)
+        app.key("Return")
+        self.assertEqual(self.reports(app), [message(text)] * 2)
+        self.assertEqual(app.read_readout("f_hex"), self.RED)
+
     def test_an_emptied_field(self):
         for commit, reports in (("Enter", [message("")]), ("leaving", [])):
             with self.subTest(commit=commit):

@@ -1,0 +1,106 @@
+"""A screen read whose picture cannot be held in memory is reported, and
+the program goes on with the picture and the colours it had. CTest runs
+this on a 6000 x 6000 screen, whose pictures take 144 MB each.
+
+The plain build is held to what it uses plus 64 MB of address space once
+it stands ready (prlimit on the running program). A sanitized build
+reserves terabytes of address space for its shadow memory, so there the
+sanitizer's allocator refuses anything over 100 MB instead."""
+
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+
+from tintlet_driver import Tintlet, active_window, client_rect, is_viewable, paint_root, title, wait_for, xdotool
+
+SANITIZED = "ASAN_OPTIONS" in os.environ
+HEADROOM = 64 << 20
+
+
+def message(size):
+    return "Not enough memory to read the screen (%d\u00d7%d)." % size
+
+
+def address_space(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmSize:"):
+                return int(line.split()[1]) * 1024
+    raise AssertionError("no VmSize")
+
+
+class LowMemory(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory(prefix="tintlet-memory-")
+        self.addCleanup(folder.cleanup)
+        self.folder = folder.name
+        paint_root("#3b6e8f")
+        self.addCleanup(paint_root, "black")
+
+    def start(self):
+        env = {}
+        if SANITIZED:
+            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":max_allocation_size_mb=100:allocator_may_return_null=1"
+        app = Tintlet(env=env, cwd=self.folder)
+        self.addCleanup(app.quit)
+        return app
+
+    def limit_memory(self, app):
+        if SANITIZED:
+            return
+        limit = address_space(app.process.pid) + HEADROOM
+        subprocess.run(["prlimit", "--pid", str(app.process.pid), f"--as={limit}:"], check=True)
+        self.addCleanup(subprocess.run, ["prlimit", "--pid", str(app.process.pid), "--as=unlimited:"])
+
+    def expect_report(self, app, size):
+        def box_open():
+            wid = active_window()
+            return wid if wid not in (None, app.main, app.capture) and is_viewable(wid) else None
+        box = wait_for(box_open, timeout=20, what="the error box")
+        self.assertEqual(title(box), "Tintlet")
+        self.assertEqual(app.copy_text(select_all=False, what="the error box's text"), message(size))
+        app.key("Return")
+        app.wait_until_closed(box, what="the error box to close")
+        self.assertTrue(app.running())
+
+    def test_a_snapshot_too_large_keeps_the_picture_and_the_colours(self):
+        app = self.start()
+        x, y, _, _ = client_rect(app.capture)
+        app.move(x + 10, y + 10)
+        wait_for(lambda: title(app.capture) == "R: 59 G: 110 B: 143", what="the first picture")
+        colour = app.read_readout("f_hex")
+
+        xdotool("windowsize", app.capture, 6000, 6000)
+        size = wait_for(lambda: client_rect(app.capture)[2:] == (6000, 6000) and (6000, 6000),
+                        what="the capture window to grow")
+        paint_root("#102030")
+        time.sleep(1)  # the grown window is drawn
+        self.limit_memory(app)
+        xdotool("windowactivate", "--sync", app.capture)
+        app.key("alt+u")
+        self.expect_report(app, size)
+
+        wait_for(lambda: is_viewable(app.capture), what="the capture window to be back")
+        x, y, _, _ = client_rect(app.capture)
+        app.move(x + 10, y + 10)
+        app.move(x + 11, y + 10)
+        wait_for(lambda: title(app.capture) == "R: 59 G: 110 B: 143", what="the old picture's readout")
+        self.assertEqual(app.read_readout("f_hex"), colour)
+
+    def test_a_full_screen_capture_too_large_opens_no_dialog(self):
+        app = self.start()
+        colour = app.read_readout("f_hex")
+        self.limit_memory(app)
+        app.click("full_but")
+        self.expect_report(app, (6000, 6000))
+        time.sleep(1)
+        self.assertIn(active_window(), (app.main, app.capture), "no save dialog opened")
+        self.assertTrue(is_viewable(app.main) and is_viewable(app.capture))
+        self.assertEqual(os.listdir(self.folder), [])
+        self.assertEqual(app.read_readout("f_hex"), colour)
+
+
+if __name__ == "__main__":
+    unittest.main()
