@@ -3,6 +3,7 @@
 #include "app/mainf.h"
 #include "capture/dcf.h"
 #include "platform/Application.h"
+#include "platform/DisplayCheck.h"
 #include "platform/NoDisplayReport.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     platform::NoDisplayReport noDisplay;
     QApplication qt(argc, argv);
     noDisplay.displayOpened();
+    if (!platform::canDrawOnDisplay())
+        return 1;
     platform::Application application;
     application.createForm(MainForm);
     application.createForm(dcform);

@@ -17,6 +17,7 @@
 #include "platform/Keys.h"
 #include "platform/Bevel.h"
 #include "platform/ColourLabel.h"
+#include "platform/NameOnlyIcons.h"
 #include "platform/Panel.h"
 #include "platform/ScreenCapture.h"
 #include "platform/InformationBox.h"
@@ -371,6 +372,7 @@ QFileDialog* TMainForm::saveDialog()
     SaveDlg1->setOption(QFileDialog::HideNameFilterDetails);
     SaveDlg1->setDefaultSuffix(QStringLiteral("bmp"));
     SaveDlg1->setSizeGripEnabled(true);
+    useNameOnlyIcons(SaveDlg1);
     return SaveDlg1;
 }
 

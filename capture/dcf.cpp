@@ -7,6 +7,7 @@
 #include "platform/Keys.h"
 #include "platform/PointerKeys.h"
 #include "platform/ScreenCapture.h"
+#include "platform/ScreenReader.h"
 #include "platform/Sound.h"
 
 #include <QCoreApplication>
@@ -149,24 +150,29 @@ void Tdcform::TakeSnapshot()
         return;
     const QScopedValueRollback taking(m_takingSnapshot, true);
 
-    ScreenCapture& screen = screenCapture();
     const QRect client = clientRectInScreenPixels();
-    QImage read;
     try {
-        read = screen.capture({this}, client);
+        showSnapshot(screenCapture().capture({this}, client), client.size());
     } catch (...) {
         restoreDiscarded();
         throw;
     }
     m_discardedSnapshot = QImage();
     m_discardedPicture = QImage();
+}
+
+void Tdcform::showSnapshot(QImage read, const QSize& size)
+{
+    // Every picture is made before anything is replaced, so that one that
+    // memory cannot hold leaves the old snapshot to be put back whole.
     // The reader gives exactly the client area; where it can give nothing
     // the snapshot is white, as a new bitmap would be.
+    QImage snapshot;
     if (read.isNull()) {
-        m_snapshot = QImage(client.size(), QImage::Format_RGB888);
-        m_snapshot.fill(Qt::white);
+        snapshot = checkedPicture(QImage(size, QImage::Format_RGB888), size);
+        snapshot.fill(Qt::white);
     } else {
-        m_snapshot = read.convertToFormat(QImage::Format_RGB888);
+        snapshot = checkedPicture(read.convertToFormat(QImage::Format_RGB888), size);
     }
 
     // The picture is the view's own, in the screen's format and of the
@@ -175,18 +181,22 @@ void Tdcform::TakeSnapshot()
     // becomes it as it is, without a white picture to copy into and a
     // conversion back from the snapshot's format. (Palette displays take
     // the long way: the view's picture carries no colour table.)
-    if (!read.isNull() && read.format() == screen.pictureFormat() && read.format() != QImage::Format_Indexed8
-        && read.size() == img1->pixelSize()) {
+    if (!read.isNull() && read.format() == screenCapture().pictureFormat()
+        && read.format() != QImage::Format_Indexed8 && read.size() == img1->pixelSize()) {
         read.setDevicePixelRatio(img1->devicePixelRatioF());
+        m_snapshot = std::move(snapshot);
         img1->setPicture(read);
         return;
     }
     QImage& picture = img1->canvas();
-    const QImage converted = m_snapshot.convertToFormat(picture.format(), picture.colorTable());
+    if (picture.isNull())
+        throw notEnoughMemory(img1->pixelSize());
+    const QImage converted = checkedPicture(snapshot.convertToFormat(picture.format(), picture.colorTable()), size);
     const int rows = std::min(converted.height(), picture.height());
     const qsizetype bytes = std::min(converted.bytesPerLine(), picture.bytesPerLine());
     for (int y = 0; y < rows; ++y)
         std::memcpy(picture.scanLine(y), converted.constScanLine(y), std::size_t(bytes));
+    m_snapshot = std::move(snapshot);
     img1->update();
 }
 

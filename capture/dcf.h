@@ -70,6 +70,10 @@ private:
     void passToPicture(QMouseEvent* event);
     // After a snapshot that could not be taken: the discarded one back.
     void restoreDiscarded();
+    // Makes `read` (of the client area's `size`) the snapshot and the
+    // picture; throws platform::ScreenReadError, before the snapshot is
+    // replaced, when memory cannot hold them.
+    void showSnapshot(QImage read, const QSize& size);
 
     QImage m_snapshot;
     // The snapshot and picture of the last discard step, until the next

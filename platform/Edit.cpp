@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <limits>
+
 namespace platform {
 namespace {
 
@@ -48,6 +50,9 @@ void Edit::focusOutEvent(QFocusEvent* event)
 FlatEdit::FlatEdit(QWidget* parent, const QString& text)
     : Edit(parent, text)
 {
+    // A line edit keeps 32,767 characters unless told otherwise; a pasted
+    // text stays whole, so that an error about it quotes all of it.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void FlatEdit::keyPressEvent(QKeyEvent* event)

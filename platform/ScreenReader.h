@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 
 #include <stdexcept>
 
@@ -14,6 +15,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The error of a picture of `size` that memory cannot hold.
+ScreenReadError notEnoughMemory(const QSize& size);
+
+// `picture` as it is, or notEnoughMemory(size) thrown when it is empty: Qt
+// answers with an empty image where it cannot get the memory for one, and
+// a picture of the screen is never empty otherwise.
+QImage checkedPicture(QImage picture, const QSize& size);
+
 // Reads what the screen shows. Rectangles are in device pixels of the whole
 // screen (the root window on X11), whatever scale the widgets are drawn at,
 // so a snapshot keeps every screen pixel. One implementation per screen
@@ -24,7 +33,7 @@ public:
 
     // The pixels the screen shows in `rect`, in pictureFormat(). Parts
     // outside the screen read black. Throws ScreenReadError when the pixels
-    // cannot be had at all.
+    // cannot be had at all, or cannot be held (notEnoughMemory()).
     virtual QImage read(const QRect& rect) = 0;
 
     // The primary display's area.
@@ -32,7 +41,8 @@ public:
 
     // The format a picture "compatible with the screen" has: 32 bits per
     // pixel on a 24- or 32-bit display, 16 on a 16-bit one, 8 with a colour
-    // table on a palette display.
+    // table on a palette display; 32 bits with 8 a channel on a display
+    // whose layout a BMP file cannot hold as it is (30-bit 10-10-10).
     virtual QImage::Format pictureFormat() = 0;
 };
 

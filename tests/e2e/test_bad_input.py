@@ -111,7 +111,9 @@ class BadInput(unittest.TestCase):
         self.paste(app, text)
         app.key("Return")
         self.assertEqual(self.reports(app), [message(text)] * 2)
-        self.assertEqual(app.read_readout("f_hex"), self.RED)
+        app.click("f_hex")
+        self.assertEqual(self.reports(app), [message(text)])
+        self.assertEqual(app.copy_text(what="the text of f_hex"), self.RED)
 
     def test_an_emptied_field(self):
         for commit, reports in (("Enter", [message("")]), ("leaving", [])):

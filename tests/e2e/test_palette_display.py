@@ -2,6 +2,7 @@
 runs this under such a server), the program says so in one line and ends
 with status 1, before any window of it is shown."""
 
+import os
 import subprocess
 import tempfile
 import unittest
@@ -17,7 +18,11 @@ class PaletteDisplay(unittest.TestCase):
             spy = subprocess.Popen(["stdbuf", "-oL", "xprop", "-spy", "-root", "_NET_CLIENT_LIST"],
                                    stdout=clients, stderr=subprocess.DEVNULL)
             try:
-                result = subprocess.run([TINTLET], capture_output=True, text=True, timeout=20)
+                # A session's own folder keeps Qt from warning about it.
+                with tempfile.TemporaryDirectory(prefix="runtime-") as runtime:
+                    os.chmod(runtime, 0o700)
+                    result = subprocess.run([TINTLET], capture_output=True, text=True, timeout=20,
+                                            env=dict(os.environ, XDG_RUNTIME_DIR=runtime))
             finally:
                 spy.terminate()
                 spy.wait()
@@ -29,7 +34,7 @@ class PaletteDisplay(unittest.TestCase):
         self.assertEqual(len(lines), 1, result.stderr)
         self.assertRegex(lines[0], r"^tintlet: .*display.*8 bits")
         self.assertTrue(listed, "the spy read the client list")
-        self.assertTrue(all("window id" not in line for line in listed), f"a window was shown: {listed}")
+        self.assertTrue(all("0x" not in line for line in listed), f"a window was shown: {listed}")
 
 
 if __name__ == "__main__":

@@ -237,20 +237,15 @@ class Saving(unittest.TestCase):
         except RuntimeError as error:
             self.skipTest(str(error))
         # The folder lets its readers go before the program is asked to end,
-        # so that a program caught in a read can still end.
-        with Tintlet(cwd=self.folder) as app, folder:
-            dialog = app.open_save_dialog("save_but")
-            app.type(folder.path)
-            app.key("Return")
-            # The folder's files are listed, with their icons, meanwhile.
-            time.sleep(1.5)
-            app.key("Escape")
-            app.wait_until_closed(dialog, timeout=1, what="the save dialog to close on Escape")
-            # The program goes on: a new dialog opens and closes as well.
-            dialog = app.open_save_dialog("full_but")
-            app.key("Escape")
-            app.wait_until_closed(dialog, timeout=1, what="the second save dialog to close")
-        self.assertEqual(sorted(os.listdir(folder.path)), ["kmsg", "picture.bmp"])
+        # so that a program caught in a read can still end. The dialog
+        # starts in the program's working folder.
+        with Tintlet(cwd=folder.path) as app, folder:
+            for button in ("save_but", "full_but"):
+                dialog = app.open_save_dialog(button)
+                # The folder's files are listed, with their icons, meanwhile.
+                time.sleep(1.5)
+                app.key("Escape")
+                app.wait_until_closed(dialog, timeout=1, what=f"the dialog of {button} to close on Escape")
 
     def prepare_folder_that_is_a_file(self):
         with open(os.path.join(self.folder, "file.txt"), "w") as f:

@@ -1,0 +1,41 @@
+#include "DisplayCheck.h"
+
+#include <QBackingStore>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QScreen>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace platform {
+
+bool canDrawOnDisplay()
+{
+    // Asking the window system for the surface a window would draw on is
+    // the one sure answer; the window is never shown. What Qt says about
+    // the display meanwhile is left out: the one line below says it all.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    bool drawable = false;
+    {
+        QWindow probe;
+        probe.setSurfaceType(QSurface::RasterSurface);
+        probe.create();
+        QBackingStore store(&probe);
+        store.resize(QSize(1, 1));
+        const QPaintDevice* surface = store.paintDevice();
+        drawable = surface && surface->paintEngine();
+    }
+    qInstallMessageHandler(previous);
+    if (drawable)
+        return true;
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    std::fprintf(stderr,
+                 "tintlet: cannot draw on this display (a depth of %d bits); Tintlet needs a true-colour display "
+                 "of 15 bits or more\n",
+                 screen ? screen->depth() : 0);
+    return false;
+}
+
+} // namespace platform
