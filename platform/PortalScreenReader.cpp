@@ -199,7 +199,7 @@ QImage PortalScreenReader::read(const QRect& rect)
 {
     if (rect.isEmpty())
         return {};
-    const QImage shot = screenshot().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = checkedPicture(screenshot().convertToFormat(QImage::Format_RGB32), rect.size());
 
     QSize root = rootSize();
     if (root.isEmpty())
@@ -208,24 +208,25 @@ QImage PortalScreenReader::read(const QRect& rect)
     const double sy = double(shot.height()) / root.height();
 
     // As on X11, what lies outside the screen reads black.
-    QImage picture(rect.size(), QImage::Format_RGB32);
+    QImage picture = checkedPicture(QImage(rect.size(), QImage::Format_RGB32), rect.size());
     picture.fill(Qt::black);
     const QRect part = rect.intersected(QRect(QPoint(0, 0), root));
     if (!part.isEmpty()) {
         const QRect source(QPoint(int(std::floor(part.x() * sx)), int(std::floor(part.y() * sy))),
                            QPoint(int(std::ceil((part.right() + 1) * sx)) - 1, int(std::ceil((part.bottom() + 1) * sy)) - 1));
-        QImage piece = shot.copy(source);
+        QImage piece = checkedPicture(shot.copy(source), rect.size());
         // A scaled output gives several of its pixels for each pixel of
         // ours; one of them stands for the lot, unblended, so flat colours
         // stay exact.
         if (piece.size() != part.size())
-            piece = piece.scaled(part.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            piece = checkedPicture(piece.scaled(part.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation),
+                                   rect.size());
         QPainter painter(&picture);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(part.topLeft() - rect.topLeft(), piece);
     }
     const QImage::Format format = pictureFormat();
-    return format == QImage::Format_RGB32 ? picture : picture.convertToFormat(format);
+    return format == QImage::Format_RGB32 ? picture : checkedPicture(picture.convertToFormat(format), rect.size());
 }
 
 } // namespace platform
