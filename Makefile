@@ -50,6 +50,11 @@ PACKAGES += python3-pyatspi at-spi2-core dbus
 PACKAGES += sway xwayland foot grim pipewire xdg-desktop-portal xdg-desktop-portal-wlr \
     xdg-desktop-portal-gtk gnome-shell xdg-desktop-portal-gnome dbus-bin libglib2.0-bin
 
+# Benchmarks alone: the fastest peer program, timed beside Tintlet at
+# start-up; valgrind for start-up profiles (bench/profile-startup.sh); the X
+# Damage extension, which shows the snapshot benchmark when a window is drawn.
+BENCH_PACKAGES := gcolor3 valgrind libxcb-damage0-dev
+
 # Fuzzing alone: clang with its libFuzzer and sanitizer runtimes, and what the
 # fuzz build compiles against (Qt Gui for the BMP encoder).
 FUZZ_PACKAGES := \
@@ -64,7 +69,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := integer_conversion bmp_encoder
 
-.PHONY: all deps fuzz-deps configure build run test soak bench fuzz clean install uninstall package
+.PHONY: all deps bench-deps fuzz-deps configure build run test soak bench fuzz clean install uninstall package
 
 all: build
 
@@ -105,7 +110,10 @@ test: build
 soak: build
 	cd $(BUILD) && ctest --verbose -L soak
 
-bench: build
+bench-deps:
+	$(call install-missing,$(BENCH_PACKAGES))
+
+bench: bench-deps build
 	cmake --build $(BUILD) --target bench
 
 fuzz: fuzz-deps
