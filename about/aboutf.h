@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/OnDemandForm.h"
 
 class QLabel;
 class QTextEdit;
@@ -13,8 +14,10 @@ class LinkLabel;
 
 class TAboutForm;
 
-// The About window; other units reach it only here.
-extern TAboutForm* AboutForm;
+// The About window; other units reach it only here. It is built when first
+// used: most runs never open it, and its bold texts alone would cost the
+// start-up a font of their own.
+extern platform::OnDemandForm<TAboutForm> AboutForm;
 
 // The maker's addresses, fixed when the program is built.
 QString makerWebAddress();

@@ -49,6 +49,9 @@ void Application::destroyForms()
         runHandler([form] { form->formDestroy(); });
         delete form;
     }
+    for (const auto& forget : m_onDemand)
+        forget();
+    m_onDemand.clear();
 }
 
 Form* Application::mainForm()

@@ -2,9 +2,11 @@
 
 #include "Form.h"
 #include "ErrorReport.h"
+#include "OnDemandForm.h"
 
 #include <QApplication>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,16 @@ public:
         runHandler([form] { static_cast<Form*>(form)->formCreate(); });
     }
 
+    // The same for a form built on its first use: it is built, stored and
+    // its creation handler run then, and it joins the forms from that moment
+    // (destroyed first, as the last one created).
+    template <class T>
+    void createForm(OnDemandForm<T>& reference)
+    {
+        reference.m_build = [this, &reference] { createForm(reference.m_form); };
+        m_onDemand.push_back([&reference] { reference = nullptr; });
+    }
+
     // Shows the main form, then runs the event loop until the program ends,
     // and destroys the forms.
     int run();
@@ -51,6 +63,8 @@ private:
 
     std::unique_ptr<TerminationSignals> m_terminationSignals;
     std::vector<Form*> m_forms;
+    // Forget each on-demand reference once the forms are gone, built or not.
+    std::vector<std::function<void()>> m_onDemand;
     std::vector<Form*> m_minimisedWith;
 };
 
