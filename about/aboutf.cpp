@@ -1,6 +1,7 @@
 #include "aboutf.h"
 
 #include "colour/ColourRef.h"
+#include "platform/Art.h"
 #include "platform/Fonts.h"
 #include "platform/GlyphButton.h"
 #include "platform/ImageView.h"
@@ -10,9 +11,7 @@
 
 #include <QIcon>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollBar>
-#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -21,7 +20,7 @@
 
 using namespace platform;
 
-TAboutForm* AboutForm = nullptr;
+platform::OnDemandForm<TAboutForm> AboutForm;
 
 QString makerWebAddress()
 {
@@ -82,15 +81,11 @@ LinkLabel* link(QWidget* parent, const QString& text, QPoint at, const QColor& c
     return l;
 }
 
-// The logo is drawn at its own size, 117 x 64, and clipped by the view.
+// The logo is drawn at its own size, 117 x 64, on the window's steel blue,
+// and clipped by the view. The build renders it (about/CMakeLists.txt).
 QImage logoPicture()
 {
-    QImage logo(117, 64, QImage::Format_RGB888);
-    logo.fill(toQColor(colour::clSteelBlue));
-    QSvgRenderer renderer(QStringLiteral(":/about/art/logo.svg"));
-    QPainter p(&logo);
-    renderer.render(&p, QRectF(0, 0, 117, 64));
-    return logo;
+    return artPicture(QStringLiteral(":/about/art/logo-117x64.raw"));
 }
 
 } // namespace
@@ -131,8 +126,7 @@ void TAboutForm::createControls()
     Label2 = aboutLabel(this, QStringLiteral("E-Mail:"), {16, 192}, menu);
     www_l = link(this, makerWebAddress(), {56, 168}, menu);
 
-    QIcon okGlyph(QStringLiteral(":/about/art/ok.svg"));
-    okGlyph.addFile(QStringLiteral(":/about/art/ok-disabled.svg"), {18, 18}, QIcon::Disabled);
+    const QIcon okGlyph = artIcon(QStringLiteral(":/about/art/ok"), {18, 18}, QStringLiteral(":/about/art/ok-disabled"));
     RxSpeedButton1 = new GlyphButton(this, okGlyph, {18, 18}, QStringLiteral("OK"));
     RxSpeedButton1->setGeometry(224, 184, 73, 25);
 
