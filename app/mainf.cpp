@@ -8,6 +8,7 @@
 #include "colour/ColourTexts.h"
 #include "colour/Gradient.h"
 #include "colour/IntegerConversion.h"
+#include "platform/Art.h"
 #include "platform/Edit.h"
 #include "platform/ErrorReport.h"
 #include "platform/FlatRadio.h"
@@ -128,7 +129,8 @@ QString withKey(const char* description, const char* key)
 
 GlyphButton* toolButton(QWidget* parent, const char* glyph, QSize glyphSize, int x)
 {
-    auto* b = new GlyphButton(parent, QIcon(QString::fromLatin1(":/app/art/%1.svg").arg(QLatin1String(glyph))), glyphSize);
+    const QIcon icon = artIcon(QString::fromLatin1(":/app/art/%1").arg(QLatin1String(glyph)), glyphSize);
+    auto* b = new GlyphButton(parent, icon, glyphSize);
     b->setGeometry(x, 8, 40, 25);
     return b;
 }
@@ -213,7 +215,7 @@ TMainForm::TMainForm()
     setObjectName(QStringLiteral("MainForm"));
     setWindowRole(QStringLiteral("main"));
     setCaption(kTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/app/art/tintlet.svg")));
+    setWindowIcon(artIcon(QStringLiteral(":/app/art/tintlet"), {32, 32}));
     setFont(sansFont(11));
     setFixedSize(kClientSize);
     moveFrame(kDesignedPlace);
