@@ -27,13 +27,15 @@ shoot() {
         "$binary" >/dev/null 2>&1 &
         program=$!
         trap "kill $program 2>/dev/null; wait $program 2>/dev/null || true" EXIT
-        xdotool search --sync --onlyvisible --pid "$program" --name "^Tintlet\$" >/dev/null
-        # The capture window can carry the same name for a while; the main
-        # window is the one of its client width.
-        main=""
-        for w in $(xdotool search --onlyvisible --pid "$program" --name "^Tintlet\$"); do
-            xwininfo -id "$w" | grep -q "Width: $((255 * scale))\$" && main=$w
-        done
+        # The window of a title and client width: the capture window can carry
+        # the main window'"'"'s name for a while.
+        window() {
+            xdotool search --sync --onlyvisible --pid "$program" --name "$1" >/dev/null
+            for w in $(xdotool search --onlyvisible --pid "$program" --name "$1"); do
+                if xwininfo -id "$w" | grep -q "Width: $(($2 * scale))\$"; then echo "$w"; fi
+            done
+        }
+        main=$(window "^Tintlet\$" 255)
         sleep 2    # the first snapshot and the window manager settle
         eval "$(xwininfo -id "$main" | awk "/Absolute upper-left X/ { print \"mx=\" \$4 } /Absolute upper-left Y/ { print \"my=\" \$4 }")"
         at() { echo $((mx + $1 * scale)) $((my + $2 * scale)); }
@@ -53,7 +55,7 @@ shoot() {
             xprop -id "$w" _NET_WM_ICON >"$out/icon-$(echo "$name" | tr -c "A-Za-z0-9\n" _).txt" 2>/dev/null || true
         done
         xdotool mousemove $(at 204 20) click 1    # About
-        about=$(xdotool search --sync --onlyvisible --pid "$program" --name "^About \\.\\.\\.\$" | head -n1)
+        about=$(window "^About \\.\\.\\.\$" 305)
         sleep 1
         xdotool mousemove 5 5
         sleep 0.3
