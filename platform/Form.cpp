@@ -246,10 +246,12 @@ void Form::waitUntilPlaced()
     // manager, a process of its own, is given the time to carry it out, so
     // that whatever comes next finds the window in its place, and its
     // reports of passing places are not taken for the user's moves.
+    // The manager usually takes a few milliseconds; ask often, so as not
+    // to sleep much past the moment it is done.
     x11::sync();
     QDeadlineTimer deadline(kPlaceTimeoutMs);
     while (framePlace() != m_framePlace && !deadline.hasExpired())
-        QThread::msleep(2);
+        QThread::usleep(200);
 }
 
 void Form::placeClientArea(const QRect& client)

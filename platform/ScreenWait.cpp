@@ -3,8 +3,10 @@
 #include "X11.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -16,10 +18,15 @@ void waitForScreen(int ms)
 {
     x11::sync();
     const auto start = std::chrono::steady_clock::now();
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, int(deadline.remainingTime()));
-        QThread::msleep(1);
+    const auto end = start + std::chrono::milliseconds(ms);
+    // Short naps, the last one cut to what is left: a whole millisecond's
+    // nap after the deadline was near would overshoot it by as much.
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const auto left = end - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero())
+            break;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(1)));
     }
     g_waitedForScreen += std::chrono::steady_clock::now() - start;
 }
