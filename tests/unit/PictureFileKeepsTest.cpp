@@ -4,6 +4,8 @@
 // like most FUSE and network file systems cannot make a file without a
 // name), and for a user who is not root.
 
+#include "FileTestSupport.h"
+
 #include "capture/PictureFile.h"
 
 #include <QByteArray>
@@ -47,53 +49,16 @@ extern char** environ;
 using capture::ByteSink;
 using capture::writePictureFile;
 
+using namespace filetest;
+
 namespace {
 
 constexpr uid_t nobody = 65534;
 constexpr gid_t nogroup = 65534;
 
-QByteArray patternBytes(qsizetype count, char seed)
-{
-    QByteArray bytes(count, Qt::Uninitialized);
-    for (qsizetype i = 0; i < count; ++i)
-        bytes[i] = char(seed + i * 7 + i / 251);
-    return bytes;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QByteArray native(const QString& path)
 {
     return QFile::encodeName(path);
-}
-
-QStringList entriesOf(const QString& folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
-}
-
-std::string messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "<no error>";
 }
 
 // Runs a program to its end; its output goes to the test's. Returns its

@@ -1,3 +1,5 @@
+#include "FileTestSupport.h"
+
 #include "capture/PictureFile.h"
 
 #include <QByteArray>
@@ -25,38 +27,9 @@
 
 using capture::writePictureFile;
 
+using namespace filetest;
+
 namespace {
-
-QByteArray patternBytes(qsizetype count, char seed)
-{
-    QByteArray bytes(count, Qt::Uninitialized);
-    for (qsizetype i = 0; i < count; ++i)
-        bytes[i] = char(seed + i * 7 + i / 251);
-    return bytes;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Every name in the folder, hidden ones too, so a leftover temporary file
-// cannot escape notice whatever it is called.
-QStringList entriesOf(const QString& folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
-}
 
 mode_t modeOf(const QString& path)
 {
@@ -64,16 +37,6 @@ mode_t modeOf(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return 0;
     return info.st_mode & 07777;
-}
-
-std::string messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "<no error>";
 }
 
 class UmaskScope {
