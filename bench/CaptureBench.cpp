@@ -10,6 +10,7 @@
 #include "AppFixture.h"
 #include "Median.h"
 #include "PatternWindow.h"
+#include "SnapshotTime.h"
 #include "XInput.h"
 
 #include "app/mainf.h"
@@ -97,16 +98,10 @@ Medians snapshot()
     platform::X11ScreenReader reader;
     std::vector<double> ours, baseline;
     for (int round = 0; round < kWarmUpRounds + kSnapshotRounds; ++round) {
-        const auto waitedBefore = platform::timeWaitedForScreen();
-        auto start = Clock::now();
-        dcform->discardSnapshot();
-        dcform->TakeSnapshot();
-        const double waited =
-            std::chrono::duration<double, std::milli>(platform::timeWaitedForScreen() - waitedBefore).count();
-        const double o = msSince(start) - waited;
+        const double o = snapshotMsLessWait();
         settle(150);
         const QRect client = dcform->clientRectInScreenPixels();
-        start = Clock::now();
+        const auto start = Clock::now();
         const QImage read = reader.read(client);
         const double b = msSince(start);
         if (read.size() != client.size()) {

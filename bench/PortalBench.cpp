@@ -7,6 +7,7 @@
 
 #include "AppFixture.h"
 #include "Median.h"
+#include "SnapshotTime.h"
 #include "XInput.h"
 
 #include "capture/dcf.h"
@@ -69,17 +70,11 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     std::vector<double> ours, baseline, whole;
     for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
-        const auto waitedBefore = platform::timeWaitedForScreen();
-        auto start = Clock::now();
-        dcform->discardSnapshot();
-        dcform->TakeSnapshot();
-        const double waited =
-            std::chrono::duration<double, std::milli>(platform::timeWaitedForScreen() - waitedBefore).count();
-        const double o = msSince(start) - waited;
+        const double o = snapshotMsLessWait();
         xinput::settle(200);
 
         const QRect client = dcform->clientRectInScreenPixels();
-        start = Clock::now();
+        auto start = Clock::now();
         const int status = QProcess::execute(
             QStringLiteral("grim"), {QStringLiteral("-g"),
                                      QStringLiteral("%1,%2 %3x%4").arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height()),
