@@ -151,8 +151,14 @@ QMargins Form::frameExtents() const
     std::optional<QMargins> device;
     if (isVisible())
         device = x11::readFrameExtents(self);
-    else if (!m_frameExtentsKnown)
+    else if (!m_frameExtentsKnown) {
         device = x11::requestFrameExtents(self);
+        // A manager that leaves the request unanswered (sway draws no frame
+        // around X11 windows and never answers) would be waited for just as
+        // long on every showing; the frame stays as it is until the window
+        // is on the screen, where the property is read afresh.
+        m_frameExtentsKnown = true;
+    }
     if (device) {
         m_frameExtents = x11::toLogicalPixels(*device, this);
         m_frameExtentsKnown = true;
