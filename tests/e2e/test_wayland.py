@@ -16,7 +16,11 @@ import tempfile
 import time
 import unittest
 
+import gi
 from PIL import Image
+
+gi.require_version("Gio", "2.0")
+from gi.repository import GLib, Gio  # noqa: E402
 
 from tintlet_driver import (Tintlet, active_window, client_rect, is_viewable, rect_while_shown, run, title, wait_for,
                             wait_for_steady, xdotool)
@@ -72,6 +76,39 @@ def differing_pixels(a, b):
     return sum(1 for p, q in zip(a.getdata(), b.getdata()) if p != q)
 
 
+def portal_screenshot(token, timeout=30):
+    """Asks the desktop's Screenshot portal for the screen, without a
+    dialog, and waits on the bus for its answer: the response code and the
+    file's path."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    sender = bus.get_unique_name()[1:].replace(".", "_")
+    request = f"/org/freedesktop/portal/desktop/request/{sender}/{token}"
+    loop = GLib.MainLoop()
+    answer = []
+
+    def response(_bus, _sender, _path, _interface, _signal, parameters):
+        answer.append(parameters.unpack())
+        loop.quit()
+    # Listened for before asking, so that no answer can come first.
+    subscription = bus.signal_subscribe("org.freedesktop.portal.Desktop", "org.freedesktop.portal.Request",
+                                        "Response", request, None, Gio.DBusSignalFlags.NONE, response)
+    try:
+        options = {"handle_token": GLib.Variant("s", token), "interactive": GLib.Variant("b", False)}
+        bus.call_sync("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                      "org.freedesktop.portal.Screenshot", "Screenshot", GLib.Variant("(sa{sv})", ("", options)),
+                      GLib.VariantType("(o)"), Gio.DBusCallFlags.NONE, timeout * 1000, None)
+        timer = GLib.timeout_add_seconds(timeout, loop.quit)
+        loop.run()
+        if answer:
+            GLib.source_remove(timer)
+    finally:
+        bus.signal_unsubscribe(subscription)
+    if not answer:
+        raise AssertionError("the Screenshot portal did not answer")
+    code, results = answer[0]
+    return code, GLib.filename_from_uri(results["uri"])[0] if "uri" in results else None
+
+
 class Sway:
     """Moves and focuses windows through sway's IPC, standing in for the
     person's drag and click, which XTest cannot give the compositor."""
@@ -104,31 +141,23 @@ class Sway:
 class Gnome:
     """mutter honours the X11 requests themselves."""
 
+    def __init__(self):
+        self.requests = 0
+
     def shoot(self, path):
         """The screen as GNOME's screenshot portal gives it (the shell's own
         screenshot service serves only GNOME's programs), read with
-        Pillow."""
-        home = os.environ["HOME"]
-        for name in os.listdir(home):
-            if name.startswith("Screenshot"):
-                os.remove(os.path.join(home, name))
-        run("gdbus", "call", "--session", "--dest", "org.freedesktop.portal.Desktop",
-            "--object-path", "/org/freedesktop/portal/desktop",
-            "--method", "org.freedesktop.portal.Screenshot.Screenshot", "", "{'interactive': <false>}")
-
-        def written():
-            names = [n for n in os.listdir(home) if n.startswith("Screenshot") and n.endswith(".png")]
-            if not names:
-                return None
-            try:
-                return opened(os.path.join(home, names[0]))
-            except OSError:
-                return None  # still being written
-        shot = wait_for(written, what="GNOME's screenshot")
+        Pillow. The request is made as the program makes it, staying on the
+        bus until the answer: the portal cancels the request of a caller
+        that leaves, and GNOME's back end then ends with the shell's late
+        answer, to be started afresh in the middle of the test."""
+        self.requests += 1
+        code, file = portal_screenshot("tintlettest%d" % self.requests)
+        if code != 0 or not file:
+            raise AssertionError(f"the Screenshot portal answered {code}")
+        shot = opened(file)
+        os.remove(file)
         shot.save(path)
-        for name in os.listdir(home):
-            if name.startswith("Screenshot"):
-                os.remove(os.path.join(home, name))
         return shot
 
     def move(self, wid, x, y):
