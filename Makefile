@@ -50,6 +50,10 @@ PACKAGES += python3-pyatspi at-spi2-core dbus
 PACKAGES += sway xwayland foot grim pipewire xdg-desktop-portal xdg-desktop-portal-wlr \
     xdg-desktop-portal-gtk gnome-shell xdg-desktop-portal-gnome dbus-bin libglib2.0-bin
 
+# The Wayland test asks GNOME's Screenshot portal for its reference picture
+# over D-Bus from Python (GLib's bindings).
+PACKAGES += python3-gi
+
 # Benchmarks alone: the fastest peer program, timed beside Tintlet at
 # start-up; valgrind for start-up profiles (bench/profile-startup.sh); the X
 # Damage extension, which shows the snapshot benchmark when a window is drawn.
