@@ -20,6 +20,9 @@ int main(int argc, char** argv)
 
     platform::NoDisplayReport noDisplay;
     QApplication qt(argc, argv);
+    // Desktops match the windows to the installed menu entry (its name and
+    // icon) by the entry's id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tintlet.Tintlet"));
     noDisplay.displayOpened();
     if (!platform::canDrawOnDisplay())
         return 1;
