@@ -55,6 +55,27 @@ def grim(path):
     return opened(path)
 
 
+def root_size():
+    """The X screen's size: XWayland's coordinates, which on an output
+    scaled by the compositor are its logical pixels."""
+    info = run("xwininfo", "-root")
+    field = lambda name: int(next(l for l in info.splitlines() if l.strip().startswith(name)).split(":")[1])
+    return field("Width"), field("Height")
+
+
+def in_root_pixels(shot):
+    """`shot`, a picture of the screen in the output's pixels, at the X
+    screen's size: as the program reads a scaled output, the first output
+    pixel of each X pixel's group, unblended."""
+    size = root_size()
+    if shot.size == size:
+        return shot
+    sx, sy = shot.width / size[0], shot.height / size[1]
+    # The transform samples at the middle of each X pixel; a quarter
+    # pixel in from the group's corner instead.
+    return shot.transform(size, Image.AFFINE, (sx, 0, 0.25 - sx / 2, 0, sy, 0.25 - sy / 2), Image.NEAREST)
+
+
 def hex_of(rgb):
     return "%02X%02X%02X" % rgb
 
@@ -115,7 +136,7 @@ class Sway:
 
     def shoot(self, path):
         """The screen, read by a program of the compositor's own kind."""
-        return grim(path)
+        return in_root_pixels(grim(path))
 
     def move(self, wid, x, y):
         run("swaymsg", f"[id={wid}] move position {x} {y}")
