@@ -59,6 +59,12 @@ Form* Application::mainForm()
     return g_application && !g_application->m_forms.empty() ? g_application->m_forms.front() : nullptr;
 }
 
+const std::vector<Form*>& Application::forms()
+{
+    static const std::vector<Form*> none;
+    return g_application ? g_application->m_forms : none;
+}
+
 void Application::terminate()
 {
     // exit(), not quit(): quit() first asks every window to close and gives

@@ -55,6 +55,8 @@ public:
     void destroyForms();
 
     static Form* mainForm();
+    // The forms built so far, in the order they were created.
+    static const std::vector<Form*>& forms();
     static void terminate();
     static void mainFormStateChanged(Qt::WindowStates state);
 

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QThread>
 #include <QTimer>
@@ -21,7 +22,29 @@ namespace {
 // How long a move of a shown window may take the window manager.
 constexpr int kPlaceTimeoutMs = 250;
 
+// The windows shown while a PlacingTogether lasts, still to be awaited.
+std::vector<QPointer<Form>>* g_placingTogether = nullptr;
+
 } // namespace
+
+Form::PlacingTogether::PlacingTogether()
+{
+    if (!g_placingTogether) {
+        g_placingTogether = &m_shown;
+        m_outermost = true;
+    }
+}
+
+Form::PlacingTogether::~PlacingTogether()
+{
+    if (!m_outermost)
+        return;
+    g_placingTogether = nullptr;
+    for (const QPointer<Form>& form : m_shown) {
+        if (form && form->isVisible())
+            form->waitUntilPlaced();
+    }
+}
 
 Form::Form(Qt::WindowFlags flags)
     : QWidget(nullptr, flags)
@@ -33,6 +56,13 @@ Form::~Form() = default;
 
 void Form::showForm()
 {
+    // The windows the show handling puts on the screen (the main window
+    // docks the capture window) go up together with this one: each is
+    // asked for at once and all are awaited at the end, so the manager
+    // maps them one right after the other instead of this window waiting
+    // on the others. Nothing runs in between that could take a passing
+    // place for the user's doing.
+    const PlacingTogether together;
     if (!m_formVisible) {
         place();
         m_formVisible = true;
@@ -104,8 +134,12 @@ void Form::showNative(bool activating)
     raise();
     if (activating)
         activate();
-    if (wasHidden)
-        waitUntilPlaced();
+    if (wasHidden) {
+        if (g_placingTogether)
+            g_placingTogether->push_back(this);
+        else
+            waitUntilPlaced();
+    }
 }
 
 void Form::activate()
@@ -151,19 +185,36 @@ QMargins Form::frameExtents() const
     std::optional<QMargins> device;
     if (isVisible())
         device = x11::readFrameExtents(self);
-    else if (!m_frameExtentsKnown) {
-        device = x11::requestFrameExtents(self);
-        // A manager that leaves the request unanswered (sway draws no frame
-        // around X11 windows and never answers) would be waited for just as
-        // long on every showing; the frame stays as it is until the window
-        // is on the screen, where the property is read afresh.
-        m_frameExtentsKnown = true;
-    }
+    else if (!m_frameExtentsKnown)
+        self->requestFrameExtents();
     if (device) {
         m_frameExtents = x11::toLogicalPixels(*device, this);
         m_frameExtentsKnown = true;
     }
     return m_frameExtents;
+}
+
+void Form::requestFrameExtents()
+{
+    // Placing one window usually needs the frame of the next one shown
+    // soon after (the windows dock to each other); the manager answers
+    // them all in the time it takes to answer one.
+    std::vector<Form*> forms{this};
+    for (Form* other : Application::forms()) {
+        if (other != this && !other->m_frameExtentsKnown && !other->isVisible())
+            forms.push_back(other);
+    }
+    const std::vector<std::optional<QMargins>> answers =
+        x11::requestFrameExtents(std::vector<QWidget*>(forms.begin(), forms.end()));
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        if (answers[i])
+            forms[i]->m_frameExtents = x11::toLogicalPixels(*answers[i], forms[i]);
+        // A manager that leaves the request unanswered (sway draws no frame
+        // around X11 windows and never answers) would be waited for just as
+        // long on every showing; the frame stays as it is until the window
+        // is on the screen, where the property is read afresh.
+        forms[i]->m_frameExtentsKnown = true;
+    }
 }
 
 QRect Form::clientRectFor(QPoint framePlace) const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 class QEventLoop;
 class QTimer;
@@ -84,11 +87,28 @@ protected:
 
 private:
     friend class Application;
+    // While one lasts, a window put on the screen is not awaited at once:
+    // all of them are, in the order shown, when the outermost one ends.
+    class PlacingTogether {
+    public:
+        PlacingTogether();
+        ~PlacingTogether();
+        PlacingTogether(const PlacingTogether&) = delete;
+        PlacingTogether& operator=(const PlacingTogether&) = delete;
+
+    private:
+        std::vector<QPointer<Form>> m_shown;
+        bool m_outermost = false;
+    };
+
     void place();
     QPoint framePlace() const;
     QRect clientRectFor(QPoint framePlace) const;
     void placeClientArea(const QRect& client);
     void waitUntilPlaced();
+    // Asks the window manager for this form's frame, and for that of every
+    // other hidden form whose frame is not known yet, at once.
+    void requestFrameExtents();
     void keepEmptyCaption();
     void windowManagerChangedGeometry();
     void pollSizeMoveEnd();

@@ -13,6 +13,10 @@
 #include <cstring>
 #include <cstdlib>
 #include <memory>
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace platform::x11 {
 namespace {
@@ -27,19 +31,49 @@ xcb_window_t rootWindow(xcb_connection_t* c)
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
-    auto r = reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr));
-    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    // An atom stays the same for as long as the connection lasts. Asking
+    // the server is a round trip, and one made while the window manager
+    // holds the server to frame a window waits for it; so every atom this
+    // file uses is asked for in one exchange, the first time any is needed.
+    static constexpr const char* kNames[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_NAME",
+                                             "UTF8_STRING", "_NET_ACTIVE_WINDOW"};
+    static xcb_connection_t* known = nullptr;
+    static std::unordered_map<std::string_view, xcb_atom_t> atoms;
+    if (known != c) {
+        atoms.clear();
+        known = c;
+    }
+    if (const auto it = atoms.find(name); it != atoms.end())
+        return it->second;
+    std::vector<std::string_view> names(std::begin(kNames), std::end(kNames));
+    if (std::find(names.begin(), names.end(), std::string_view(name)) == names.end())
+        names.emplace_back(name);
+    std::vector<xcb_intern_atom_cookie_t> asked;
+    asked.reserve(names.size());
+    for (std::string_view n : names)
+        asked.push_back(xcb_intern_atom(c, 0, static_cast<uint16_t>(n.size()), n.data()));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (auto r = reply(xcb_intern_atom_reply(c, asked[i], nullptr)))
+            atoms.emplace(names[i], r->atom);
+    }
+    const auto it = atoms.find(name);
+    return it != atoms.end() ? it->second : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+bool frameExtentsOf(xcb_get_property_reply_t* r, QMargins* out)
+{
+    if (!r || r->format != 32 || r->value_len != 4)
+        return false;
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+    // The property lists left, right, top, bottom.
+    *out = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    return true;
 }
 
 bool readFrameExtents(xcb_connection_t* c, xcb_window_t w, xcb_atom_t extents, QMargins* out)
 {
-    auto r = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-    if (!r || r->format != 32 || r->value_len != 4)
-        return false;
-    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
-    // The property lists left, right, top, bottom.
-    *out = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-    return true;
+    return frameExtentsOf(
+        reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr)).get(), out);
 }
 
 } // namespace
@@ -79,34 +113,70 @@ QMargins toLogicalPixels(const QMargins& device, const QWidget* window)
 
 std::optional<QMargins> requestFrameExtents(QWidget* window)
 {
-    xcb_connection_t* c = connection();
-    if (!c || !window)
+    if (!window)
         return std::nullopt;
-    const auto w = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    QMargins margins;
-    if (readFrameExtents(c, w, extents, &margins))
-        return margins;
+    return requestFrameExtents(std::vector<QWidget*>{window}).front();
+}
 
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = w;
-    request.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(c, 0, rootWindow(c),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
+std::vector<std::optional<QMargins>> requestFrameExtents(const std::vector<QWidget*>& windows)
+{
+    std::vector<std::optional<QMargins>> answers(windows.size());
+    xcb_connection_t* c = connection();
+    if (!c || windows.empty())
+        return answers;
+    std::vector<xcb_window_t> ids;
+    ids.reserve(windows.size());
+    for (QWidget* window : windows)
+        ids.push_back(static_cast<xcb_window_t>(window->winId()));
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+
+    // Reads the property of every window still without an answer, all in
+    // one round trip; true when every window has one.
+    const auto readAll = [&] {
+        std::vector<xcb_get_property_cookie_t> asked(ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (!answers[i])
+                asked[i] = xcb_get_property(c, 0, ids[i], extents, XCB_ATOM_CARDINAL, 0, 4);
+        }
+        bool all = true;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (answers[i])
+                continue;
+            QMargins margins;
+            if (frameExtentsOf(reply(xcb_get_property_reply(c, asked[i], nullptr)).get(), &margins))
+                answers[i] = margins;
+            else
+                all = false;
+        }
+        return all;
+    };
+    if (readAll())
+        return answers;
+
+    const xcb_atom_t requestType = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (answers[i])
+            continue;
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = ids[i];
+        request.type = requestType;
+        xcb_send_event(c, 0, rootWindow(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&request));
+    }
     xcb_flush(c);
 
-    // The manager answers by setting the property, usually within a few
-    // milliseconds. Give up after a quarter of a second.
+    // The manager answers by setting the property, usually within a
+    // millisecond; look often so as not to sleep long past the answer.
+    // Give up after a quarter of a second.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (readFrameExtents(c, w, extents, &margins))
-            return margins;
-        QThread::msleep(2);
+        QThread::usleep(200);
+        if (readAll())
+            break;
     }
-    return std::nullopt;
+    return answers;
 }
 
 void setWindowName(QWidget* window, const QByteArray& utf8)

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -29,6 +30,11 @@ std::optional<QMargins> readFrameExtents(QWidget* window);
 // The same for a window that may never have been mapped: the manager is
 // asked first (_NET_REQUEST_FRAME_EXTENTS) and its answer awaited briefly.
 std::optional<QMargins> requestFrameExtents(QWidget* window);
+
+// The same for several windows in one exchange: every question goes out
+// before any answer is awaited, so the manager's answers come in the time
+// one of them takes. The answers are in the order of `windows`.
+std::vector<std::optional<QMargins>> requestFrameExtents(const std::vector<QWidget*>& windows);
 
 // Frame extents in device pixels, as the manager gives them, in `window`'s
 // own (logical) pixels.
