@@ -163,6 +163,55 @@ public:
         return took;
     }
 
+    // The window manager's own share: a plain window of this client's, of
+    // the capture window's size and titled like it, withdrawn and mapped
+    // again as the program does it; milliseconds from the map request to
+    // the window drawn. No program can put a window back faster under this
+    // manager.
+    double remap()
+    {
+        if (!m_plain) {
+            const auto [width, height] = size();
+            m_plain = xcb_generate_id(m_c);
+            const uint32_t values[] = {m_screen->white_pixel,
+                                       XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+            xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_plain, m_root, 600, 300, uint16_t(width), uint16_t(height),
+                              0, XCB_WINDOW_CLASS_INPUT_OUTPUT, m_screen->root_visual,
+                              XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+            const char title[] = "R: 0 G: 0 B: 0";
+            xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_plain, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                                uint32_t(sizeof title - 1), title);
+            m_gc = xcb_generate_id(m_c);
+            xcb_create_gc(m_c, m_gc, m_plain, 0, nullptr);
+            sync();
+        }
+        drain();
+        const auto start = Clock::now();
+        xcb_map_window(m_c, m_plain);
+        xcb_flush(m_c);
+        awaitExpose();
+        const xcb_rectangle_t all{0, 0, 4096, 4096};
+        xcb_poly_fill_rectangle(m_c, m_plain, m_gc, 1, &all);
+        sync();
+        const double took = msBetween(start, Clock::now());
+
+        // Withdrawn again as a client withdraws, so that it never lies over
+        // what the program reads: the unmap, and the synthetic notice the
+        // window manager waits for.
+        xcb_unmap_window(m_c, m_plain);
+        xcb_unmap_notify_event_t notice{};
+        notice.response_type = XCB_UNMAP_NOTIFY;
+        notice.event = m_root;
+        notice.window = m_plain;
+        xcb_send_event(m_c, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&notice));
+        // The manager may have given it the focus; Alt+U goes to the
+        // capture window.
+        activateCaptureWindow();
+        drain();
+        return took;
+    }
+
     std::pair<int, int> size()
     {
         auto geometry = reply(xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, m_window), nullptr));
@@ -248,6 +297,18 @@ private:
             std::free(event);
     }
 
+    void awaitExpose()
+    {
+        const auto start = Clock::now();
+        for (;;) {
+            xcb_generic_event_t* event = waitForEvent(start);
+            const bool exposed = (event->response_type & 0x7F) == XCB_EXPOSE;
+            std::free(event);
+            if (exposed)
+                return;
+        }
+    }
+
     xcb_generic_event_t* waitForEvent(Clock::time_point start)
     {
         const int fd = xcb_get_file_descriptor(m_c);
@@ -257,7 +318,7 @@ private:
             if (xcb_connection_has_error(m_c))
                 throw std::runtime_error("lost the X connection");
             if (msBetween(start, Clock::now()) > kTimeLimitMs)
-                throw std::runtime_error("the capture window did not come back with a new picture");
+                throw std::runtime_error("a window did not come back drawn in time");
             pollfd p{fd, POLLIN, 0};
             poll(&p, 1, 50);
         }
@@ -284,6 +345,8 @@ private:
     xcb_screen_t* m_screen;
     xcb_window_t m_root;
     xcb_window_t m_window = XCB_WINDOW_NONE;
+    xcb_window_t m_plain = XCB_WINDOW_NONE;
+    xcb_gcontext_t m_gc = XCB_NONE;
     xcb_damage_damage_t m_damage = XCB_NONE;
     int m_damageEvent = -1;
     xcb_keycode_t m_altKey = 0, m_uKey = 0;
@@ -304,7 +367,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot reach the X server\n");
         return 1;
     }
-    std::vector<double> ours, reads;
+    std::vector<double> ours, reads, remaps;
     std::pair<int, int> size;
     try {
         Bench bench(c.get());
@@ -315,21 +378,25 @@ int main(int argc, char** argv)
         for (int round = 0; round < kWarmUpRounds + rounds; ++round) {
             const double took = bench.snapshot(colours[round % 2]);
             const double read = bench.read();
+            const double remap = bench.remap();
             if (round < kWarmUpRounds)
                 continue;
             ours.push_back(took - kSettleWaitMs);
             reads.push_back(read);
+            remaps.push_back(remap);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "snapshot benchmark: %s\n", e.what());
         return 1;
     }
-    const double o = median(ours), r = median(reads);
+    const double o = median(ours), r = median(reads), m = median(remaps);
     std::printf("Snapshot by Alt+U, seen from another X client, %dx%d, %d rounds, medians (Xvfb + openbox)\n",
                 size.first, size.second, rounds);
     std::printf("  %-48s %9.2f ms  (aim: at most %.0f ms) %s\n", "key press to window drawn anew, less the 100 ms wait",
                 o, kAimMs, o <= kAimMs ? "met" : "MISSED");
     std::printf("  %-48s %9.2f ms\n", "another client reading the same rectangle", r);
     std::printf("  %-48s %9.2fx\n", "ratio", o / r);
+    std::printf("  %-48s %9.2f ms\n", "another client's window withdrawn and mapped again", m);
+    std::printf("  %-48s %9.2fx\n", "ratio", o / m);
     return 0;
 }
