@@ -15,32 +15,48 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
+
+// The showing in progress while a Form::PlacingTogether lasts.
+struct ShowingTogether {
+    // The form whose showing it is.
+    Form* owner = nullptr;
+    // Windows its show handling put up, held until it is mapped itself,
+    // each with whether to activate it.
+    std::vector<std::pair<QPointer<Form>, bool>> held;
+    // Windows put on the screen and still to be awaited, in that order.
+    std::vector<QPointer<Form>> shown;
+};
+
 namespace {
 
 // How long a move of a shown window may take the window manager.
 constexpr int kPlaceTimeoutMs = 250;
 
-// The windows shown while a PlacingTogether lasts, still to be awaited.
-std::vector<QPointer<Form>>* g_placingTogether = nullptr;
+// The showing in progress, if any.
+ShowingTogether* g_together = nullptr;
 
 } // namespace
 
-Form::PlacingTogether::PlacingTogether()
+Form::PlacingTogether::PlacingTogether(Form* owner)
 {
-    if (!g_placingTogether) {
-        g_placingTogether = &m_shown;
-        m_outermost = true;
+    if (!g_together) {
+        m_together = std::make_unique<ShowingTogether>();
+        m_together->owner = owner;
+        g_together = m_together.get();
     }
 }
 
 Form::PlacingTogether::~PlacingTogether()
 {
-    if (!m_outermost)
+    if (!m_together)
         return;
-    g_placingTogether = nullptr;
-    for (const QPointer<Form>& form : m_shown) {
+    // Held windows are put up even when the owner was not.
+    m_together->owner->putUpHeld();
+    g_together = nullptr;
+    for (const QPointer<Form>& form : m_together->shown) {
         if (form && form->isVisible())
             form->waitUntilPlaced();
     }
@@ -57,12 +73,13 @@ Form::~Form() = default;
 void Form::showForm()
 {
     // The windows the show handling puts on the screen (the main window
-    // docks the capture window) go up together with this one: each is
-    // asked for at once and all are awaited at the end, so the manager
-    // maps them one right after the other instead of this window waiting
-    // on the others. Nothing runs in between that could take a passing
-    // place for the user's doing.
-    const PlacingTogether together;
+    // docks the capture window) are mapped right after this one, and all
+    // are awaited together at the end: the window manager frames this
+    // window first instead of after the others, and each window is asked
+    // for without waiting on the one before. Raising and activating keep
+    // the order in which they were asked for. Nothing runs in between that
+    // could take a passing place for the user's doing.
+    const PlacingTogether together(this);
     if (!m_formVisible) {
         place();
         m_formVisible = true;
@@ -129,17 +146,41 @@ void Form::showNative(bool activating)
         // area's place outright, which the window manager takes as it is.
         placeClientArea(clientRectFor(m_framePlace));
         keepEmptyCaption();
+        if (g_together && g_together->owner != this) {
+            g_together->held.emplace_back(this, activating);
+            return;
+        }
     }
     show();
+    putUpHeld();
     raise();
     if (activating)
         activate();
-    if (wasHidden) {
-        if (g_placingTogether)
-            g_placingTogether->push_back(this);
-        else
-            waitUntilPlaced();
+    if (wasHidden)
+        placed();
+}
+
+void Form::putUpHeld()
+{
+    if (!g_together || g_together->owner != this)
+        return;
+    for (const auto& [form, activating] : std::exchange(g_together->held, {})) {
+        if (!form)
+            continue;
+        form->show();
+        form->raise();
+        if (activating)
+            form->activate();
+        form->placed();
     }
+}
+
+void Form::placed()
+{
+    if (g_together)
+        g_together->shown.emplace_back(this);
+    else
+        waitUntilPlaced();
 }
 
 void Form::activate()

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QEventLoop;
@@ -11,6 +12,7 @@ class QTimer;
 namespace platform {
 
 class Application;
+struct ShowingTogether;
 
 // A top-level window with two notions of being shown, kept apart on
 // purpose:
@@ -87,18 +89,19 @@ protected:
 
 private:
     friend class Application;
-    // While one lasts, a window put on the screen is not awaited at once:
-    // all of them are, in the order shown, when the outermost one ends.
+    // While one lasts, the windows the owner's show handling puts on the
+    // screen wait until the owner is mapped, and then go up in the order
+    // they were shown, before the owner is raised and activated; every
+    // window put up is awaited when the outermost one ends.
     class PlacingTogether {
     public:
-        PlacingTogether();
+        explicit PlacingTogether(Form* owner);
         ~PlacingTogether();
         PlacingTogether(const PlacingTogether&) = delete;
         PlacingTogether& operator=(const PlacingTogether&) = delete;
 
     private:
-        std::vector<QPointer<Form>> m_shown;
-        bool m_outermost = false;
+        std::unique_ptr<ShowingTogether> m_together;
     };
 
     void place();
@@ -106,6 +109,11 @@ private:
     QRect clientRectFor(QPoint framePlace) const;
     void placeClientArea(const QRect& client);
     void waitUntilPlaced();
+    // Puts up the windows held for this one (see PlacingTogether).
+    void putUpHeld();
+    // Awaits the window manager's placing of a window just put up, now or,
+    // while a PlacingTogether lasts, at its end.
+    void placed();
     // Asks the window manager for this form's frame, and for that of every
     // other hidden form whose frame is not known yet, at once.
     void requestFrameExtents();
