@@ -3,6 +3,7 @@
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QRegion>
 #include <QScreen>
 #include <QWindow>
 
@@ -23,8 +24,12 @@ bool canDrawOnDisplay()
         probe.create();
         QBackingStore store(&probe);
         store.resize(QSize(1, 1));
+        // Under a scale factor other than 1 the surface exists only while
+        // a paint is under way.
+        store.beginPaint(QRegion(0, 0, 1, 1));
         const QPaintDevice* surface = store.paintDevice();
         drawable = surface && surface->paintEngine();
+        store.endPaint();
     }
     qInstallMessageHandler(previous);
     if (drawable)

@@ -473,8 +473,11 @@ class Tintlet:
 
     # Places on the screen.
     def main_point(self, x, y):
+        # The window's own coordinates are Qt's logical pixels; the screen's
+        # are the scale factor (passed on to the program) times as many.
+        scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
         cx, cy, _, _ = client_rect(self.main)
-        return (cx + x, cy + y)
+        return (cx + round(x * scale), cy + round(y * scale))
 
     def control_center(self, name):
         x, y, w, h = MAIN_CONTROLS[name]
