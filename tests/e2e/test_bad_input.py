@@ -110,9 +110,11 @@ class BadInput(unittest.TestCase):
         app = self.start()
         self.paste(app, text)
         app.key("Return")
-        self.assertEqual(self.reports(app), [message(text)] * 2)
+        # A box of 40,000 characters takes a while to lay out, longer still
+        # in the sanitized build on a busy machine.
+        self.assertEqual(self.reports(app, quiet=5.0), [message(text)] * 2)
         app.click("f_hex")
-        self.assertEqual(self.reports(app), [message(text)])
+        self.assertEqual(self.reports(app, quiet=5.0), [message(text)])
         self.assertEqual(app.copy_text(what="the text of f_hex"), self.RED)
 
     def test_an_emptied_field(self):
