@@ -151,12 +151,17 @@ void Form::showNative(bool activating)
             return;
         }
     }
+    putUp(activating, wasHidden);
+}
+
+void Form::putUp(bool activating, bool awaiting)
+{
     show();
     putUpHeld();
     raise();
     if (activating)
         activate();
-    if (wasHidden)
+    if (awaiting)
         placed();
 }
 
@@ -165,13 +170,8 @@ void Form::putUpHeld()
     if (!g_together || g_together->owner != this)
         return;
     for (const auto& [form, activating] : std::exchange(g_together->held, {})) {
-        if (!form)
-            continue;
-        form->show();
-        form->raise();
-        if (activating)
-            form->activate();
-        form->placed();
+        if (form)
+            form->putUp(activating, true);
     }
 }
 

@@ -109,6 +109,9 @@ private:
     QRect clientRectFor(QPoint framePlace) const;
     void placeClientArea(const QRect& client);
     void waitUntilPlaced();
+    // Maps the window, then the windows held for it; then raises it,
+    // activates it when asked to and awaits its place when asked to.
+    void putUp(bool activating, bool awaiting);
     // Puts up the windows held for this one (see PlacingTogether).
     void putUpHeld();
     // Awaits the window manager's placing of a window just put up, now or,
