@@ -54,6 +54,16 @@ class Keyboard(unittest.TestCase):
         app.key("ctrl+c")
         return wait_for(clipboard, timeout=3, what=what)
 
+    def readout_by_keys(self, app, radio_key, tabs, what):
+        """The text of a readout reached by keys alone: the radio button's
+        key brings the main window forward with that button focused, then
+        Tab moves on `tabs` times."""
+        app.key(radio_key)
+        wait_for(lambda: active_window() == app.main, what="the main window to be active")
+        for _ in range(tabs):
+            app.key("Tab")
+        return self.copy_focused(app, what)
+
     def test_a_whole_task_with_the_keyboard_only(self):
         """Background, a pixel picked in the capture window with the arrows
         and Space, the picture saved with its key: then the background
@@ -89,12 +99,8 @@ class Keyboard(unittest.TestCase):
             self.assertEqual(list(saved.convert("RGB").getdata()), list(picture.getdata()))
 
         # Back in the main window: the background readout holds the pixel.
-        app.key("alt+b")
-        wait_for(lambda: active_window() == app.main, what="the main window to be active")
         # From the checked radio button: three numeric fields, f_hex, f_int, b_hex.
-        for _ in range(6):
-            app.key("Tab")
-        self.assertEqual(self.copy_focused(app, "the background hex readout"), hex_text(pixel))
+        self.assertEqual(self.readout_by_keys(app, "alt+b", 6, "the background hex readout"), hex_text(pixel))
 
     def test_capture_window_keys(self):
         paint_root_pattern("#102030", "#f0e0d0", cell=4)
@@ -114,12 +120,8 @@ class Keyboard(unittest.TestCase):
         wait_for(lambda: title(app.capture) == readout_title(pixel), what="the readout of the corner pixel")
         # Return picks into the active colour, here the foreground.
         app.key("Return")
-        app.key("alt+f")
-        wait_for(lambda: active_window() == app.main, what="the main window to be active")
         # From the checked radio button: three numeric fields, then f_hex.
-        for _ in range(4):
-            app.key("Tab")
-        self.assertEqual(self.copy_focused(app, "the foreground hex readout"), hex_text(pixel))
+        self.assertEqual(self.readout_by_keys(app, "alt+f", 4, "the foreground hex readout"), hex_text(pixel))
 
     def test_toolbar_keys_reach_past_a_numeric_field(self):
         app = self.start()
