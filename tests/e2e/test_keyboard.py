@@ -90,7 +90,7 @@ class Keyboard(unittest.TestCase):
         dialog = app.wait_for_window(what="the save dialog")
         time.sleep(0.2)
         path = os.path.join(folder.name, "picked.bmp")
-        app.type("picked")
+        app.enter_file_name("picked")
         app.key("Return")
         app.wait_until_closed(dialog, what="the save dialog to close")
         wait_for(lambda: os.path.exists(path), what="the picture to be written")

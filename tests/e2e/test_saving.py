@@ -86,7 +86,7 @@ class Saving(unittest.TestCase):
     def save_and_wait(self, app, dialog, path, typed):
         """Types `typed` into the save dialog, confirms, and waits until the
         program has written `path` and its dialog is gone."""
-        app.type(typed)
+        app.enter_file_name(typed)
         app.key("Return")
         app.wait_until_closed(dialog, what="the save dialog to close")
         wait_for(lambda: os.path.exists(path), what=f"{path} to be written")
@@ -178,7 +178,7 @@ class Saving(unittest.TestCase):
         with Tintlet(cwd=self.folder) as app:
             width, height = client_rect(app.capture)[2:]
             dialog = app.open_save_dialog("save_but")
-            app.type("shot.bmp")
+            app.enter_file_name("shot.bmp")
             app.key("Return")
             confirmation = app.wait_for_window(dialog, what="the confirmation")
             self.assertEqual(read_bytes(path), old, "nothing is written before the answer")
@@ -209,7 +209,7 @@ class Saving(unittest.TestCase):
                 before = {entry: read_bytes(os.path.join(folder, entry)) for entry in entries(folder)}
                 with Tintlet(cwd=self.folder) as app:
                     dialog = app.open_save_dialog(button)
-                    app.type(path)
+                    app.enter_file_name(path)
                     app.key("Return")
                     answered = ()
                     if existing:

@@ -76,7 +76,7 @@ class ScreenDepth(unittest.TestCase):
     def save(self, app, button, name):
         dialog = app.open_save_dialog(button)
         path = os.path.join(self.folder, name)
-        app.type(path)
+        app.enter_file_name(path)
         app.key("Return")
         app.wait_until_closed(dialog, what="the save dialog to close")
         wait_for(lambda: os.path.exists(path), what=f"{path} to be written")

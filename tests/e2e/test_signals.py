@@ -91,7 +91,7 @@ class Signals(unittest.TestCase):
                         return
             watcher = threading.Thread(target=signal_when_written)
             dialog = app.open_save_dialog("full_but")
-            app.type(path)
+            app.enter_file_name(path)
             watcher.start()
             app.key("Return")
             watcher.join()
@@ -123,7 +123,7 @@ class Signals(unittest.TestCase):
                     subprocess.run(["prlimit", "--pid", str(app.process.pid), f"--fsize={limit}:{limit}"],
                                    check=True)
                     dialog = app.open_save_dialog("save_but")
-                    app.type(path)
+                    app.enter_file_name(path)
                     app.key("Return")
                     answered = ()
                     if existing:

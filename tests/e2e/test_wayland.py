@@ -220,12 +220,12 @@ class WaylandDesktop(unittest.TestCase):
     def save(self, app, button, name):
         """Runs `button`'s save dialog and saves to `name` in the folder."""
         path = os.path.join(self.folder, name)
-        dialog = app.open_save_dialog(button)
+        dialog = app.open_save_dialog(button, keyboard=False)
         # The desktop may give the keyboard to a window of the program shown
         # again after the dialog opened; a person would click the dialog.
         time.sleep(0.5)
         self.desktop.focus(dialog)
-        app.type(path)
+        app.enter_file_name(path)
         app.key("Return")
         app.wait_until_closed(dialog, what="the save dialog to close")
         wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 54, what=f"{name} to be written")

@@ -12,6 +12,7 @@ import io
 import os
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -505,6 +506,24 @@ class Tintlet:
         xdotool("type", "--delay", "30", text)
         time.sleep(0.1)
 
+    def enter_file_name(self, text, tries=3):
+        """Types `text` into the focused file-name box and reads it back,
+        typing it again over a box that does not hold it: keys typed while
+        the box's completion list opens can be lost on a busy machine, and
+        a person looks before pressing Return."""
+        for _ in range(tries):
+            self.type(text)
+            try:
+                held = self.copy_text(what="the file name")
+            except AssertionError:
+                held = ""
+            if held == text:
+                return
+            print(f"the file-name box held {held!r}, not {text!r}: typing it again", file=sys.stderr)
+            self.key("ctrl+a")
+            self.key("BackSpace")
+        raise AssertionError(f"the file-name box never held {text!r}")
+
     def copy_text(self, select_all=True, what="the copied text"):
         """What ctrl+c copies from the focused control, after ctrl+a selected
         all of it when `select_all`."""
@@ -558,14 +577,18 @@ class Tintlet:
     def wait_until_closed(self, wid, what="the window to close", timeout=10.0):
         wait_for(lambda: not is_viewable(wid), timeout=timeout, what=what)
 
-    def open_save_dialog(self, button):
+    def open_save_dialog(self, button, keyboard=True):
         """Clicks `button` and returns the save dialog that it opens, which
-        has the keyboard in its file-name box."""
+        has the keyboard in its file-name box when `keyboard`."""
         self.click(button)
         dialog = self.wait_for_window(what=f"the save dialog of {button}")
+        if not keyboard:
+            return dialog
         # The dialog gives its file-name box the focus only after the window
-        # manager has made it active.
-        time.sleep(0.2)
+        # manager has made it active, and a busy manager may still be
+        # activating a window shown again just before the dialog opened.
+        wait_for_steady(lambda: active_window() == dialog, hold=0.2,
+                        what=f"the save dialog of {button} to keep the keyboard")
         return dialog
 
     def hide_capture_window_with_menu(self):
