@@ -12,19 +12,28 @@ namespace platform {
 namespace {
 
 // Keeps windows off the screen for as long as it lives and puts every one
-// of them back when it ends, however the read in between ended.
+// of them back when it ends, however the read in between ended. A
+// compositor that fades a withdrawn window out would still show it to a
+// read made within the fade (GNOME fades a normal window for 150 ms, and
+// on a busy machine draws its first frame only after the wait), so the
+// windows turn transparent before they go, and opaque again before they
+// come back.
 class WindowsOffScreen {
 public:
     explicit WindowsOffScreen(std::initializer_list<Form*> windows)
         : m_windows(windows)
     {
-        for (Form* window : m_windows)
+        for (Form* window : m_windows) {
+            x11::setCompositedTransparent(window, true);
             window->hideNative();
+        }
     }
     ~WindowsOffScreen()
     {
-        for (Form* window : m_windows)
+        for (Form* window : m_windows) {
+            x11::setCompositedTransparent(window, false);
             window->showNative();
+        }
     }
     WindowsOffScreen(const WindowsOffScreen&) = delete;
     WindowsOffScreen& operator=(const WindowsOffScreen&) = delete;

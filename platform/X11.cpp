@@ -36,7 +36,7 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     // holds the server to frame a window waits for it; so every atom this
     // file uses is asked for in one exchange, the first time any is needed.
     static constexpr const char* kNames[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_NAME",
-                                             "UTF8_STRING", "_NET_ACTIVE_WINDOW"};
+                                             "UTF8_STRING", "_NET_ACTIVE_WINDOW", "_NET_WM_WINDOW_OPACITY"};
     static xcb_connection_t* known = nullptr;
     static std::unordered_map<std::string_view, xcb_atom_t> atoms;
     if (known != c) {
@@ -189,6 +189,23 @@ void setWindowName(QWidget* window, const QByteArray& utf8)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 8, length,
                         utf8.constData());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, length, utf8.constData());
+    xcb_flush(c);
+}
+
+void setCompositedTransparent(QWidget* window, bool transparent)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    const auto w = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t opacity = atom(c, "_NET_WM_WINDOW_OPACITY");
+    if (transparent) {
+        const uint32_t none = 0;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, opacity, XCB_ATOM_CARDINAL, 32, 1, &none);
+    } else {
+        // Without the property the window is opaque, as it was made.
+        xcb_delete_property(c, w, opacity);
+    }
     xcb_flush(c);
 }
 

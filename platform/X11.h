@@ -61,6 +61,12 @@ void activate(QWidget* window);
 // Takes the keyboard focus away from every window of ours.
 void dropInputFocus();
 
+// Makes `window` fully transparent to a compositing window manager, or
+// drawn as usual again. A compositor may go on drawing a window it was
+// told to withdraw for the length of a closing effect, a fade of a few
+// frames; a transparent window fades out unseen.
+void setCompositedTransparent(QWidget* window, bool transparent);
+
 // The primary monitor in root-window (device) pixels: the monitor RandR
 // marks primary, else the first one, else the whole root window.
 QRect primaryMonitorRect();

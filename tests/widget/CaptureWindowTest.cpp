@@ -23,6 +23,7 @@
 #include "platform/Sound.h"
 #include "platform/Slider.h"
 #include "platform/X11.h"
+#include "platform/XcbConnection.h"
 
 #include <QFileDialog>
 #include <QPainter>
@@ -30,7 +31,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 using namespace platform;
 
@@ -61,6 +64,47 @@ public:
     QImage::Format pictureFormat() override { return m_real.pictureFormat(); }
 
 private:
+    X11ScreenReader m_real;
+};
+
+// The opacity a compositing window manager is asked to draw `window` at;
+// none without the property, which means opaque.
+std::optional<uint32_t> compositedOpacity(QWidget* window)
+{
+    xcb_connection_t* c = xcb::connection();
+    const char name[] = "_NET_WM_WINDOW_OPACITY";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr), &std::free);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> value(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, static_cast<xcb_window_t>(window->winId()), atom->atom,
+                                                   XCB_ATOM_CARDINAL, 0, 1),
+                               nullptr),
+        &std::free);
+    if (!value || xcb_get_property_value_length(value.get()) != 4)
+        return std::nullopt;
+    return *static_cast<const uint32_t*>(xcb_get_property_value(value.get()));
+}
+
+// Notes at what opacity each window would be drawn while the screen is
+// read, then reads it or fails as told.
+class OpacityNotingReader : public ScreenReader {
+public:
+    explicit OpacityNotingReader(bool failing) : m_failing(failing) {}
+    QImage read(const QRect& rect) override
+    {
+        mainOpacity = compositedOpacity(MainForm);
+        captureOpacity = compositedOpacity(dcform);
+        if (m_failing)
+            throw ScreenReadError("The screen cannot be read here");
+        return m_real.read(rect);
+    }
+    QRect primaryDisplay() override { return m_real.primaryDisplay(); }
+    QImage::Format pictureFormat() override { return m_real.pictureFormat(); }
+    std::optional<uint32_t> mainOpacity;
+    std::optional<uint32_t> captureOpacity;
+
+private:
+    bool m_failing;
     X11ScreenReader m_real;
 };
 
@@ -120,6 +164,8 @@ private slots:
     {
         m_app.reset();
         m_pattern.reset();
+        // The next test's program starts with a snapshot of the real screen.
+        screenCapture().setReader(std::make_unique<X11ScreenReader>());
     }
 
     void definition()
@@ -333,6 +379,39 @@ private slots:
         QVERIFY2(showsPatternAt(client, 0, &why), qPrintable(why));
         QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("tintlet-left")});
         QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("tintlet-right")});
+    }
+
+    // Each window taken off the screen for a read is transparent while it
+    // is away, so that a compositor fading it out shows nothing of it to
+    // the read; every window comes back opaque, the read failed or not.
+    void windowsAwayForAReadAreTransparentAndComeBackOpaque()
+    {
+        const std::optional<uint32_t> transparent = 0;
+        const std::optional<uint32_t> untouched;
+        struct Case {
+            const char* name;
+            void (TMainForm::*handler)(QObject*);
+            bool failing;
+            std::optional<uint32_t> main;
+        };
+        // A full-screen capture that succeeds opens its save dialog; the
+        // failed one shows the same windows going away.
+        for (const Case& c : {Case{"snapshot", &TMainForm::update_butClick, false, untouched},
+                              Case{"failed snapshot", &TMainForm::update_butClick, true, untouched},
+                              Case{"failed full-screen capture", &TMainForm::full_butClick, true, transparent}}) {
+            auto reader = std::make_unique<OpacityNotingReader>(c.failing);
+            OpacityNotingReader* noted = reader.get();
+            screenCapture().setReader(std::move(reader));
+            m_app->errors.clear();
+            runHandler([&c] { (MainForm->*c.handler)(nullptr); });
+            QCOMPARE(m_app->errors.size(), c.failing ? 1 : 0);
+            QVERIFY2(noted->captureOpacity == transparent, c.name);
+            QVERIFY2(noted->mainOpacity == c.main, c.name);
+            QTRY_VERIFY(dcform->isOnScreen());
+            QTRY_VERIFY(MainForm->isOnScreen());
+            QVERIFY2(compositedOpacity(dcform) == untouched, c.name);
+            QVERIFY2(compositedOpacity(MainForm) == untouched, c.name);
+        }
     }
 
     // A snapshot whose read fails reports why, brings the windows back and
