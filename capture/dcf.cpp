@@ -152,7 +152,14 @@ void Tdcform::TakeSnapshot()
 
     const QRect client = clientRectInScreenPixels();
     try {
-        showSnapshot(screenCapture().capture({this}, client), client.size());
+        // The window comes back showing the new picture as its background,
+        // before it has repainted.
+        showSnapshot(screenCapture().capture({this}, client,
+                                             [this](const QImage& read) {
+                                                 if (read.size() == img1->pixelSize())
+                                                     setBackgroundPicture(read);
+                                             }),
+                     client.size());
     } catch (...) {
         restoreDiscarded();
         throw;

@@ -200,6 +200,12 @@ void Form::setCaption(const QString& caption)
     keepEmptyCaption();
 }
 
+void Form::setBackgroundPicture(const QImage& picture)
+{
+    if (x11::available())
+        x11::setBackgroundPicture(this, picture);
+}
+
 void Form::keepEmptyCaption()
 {
     // Qt shows the application's name in place of an empty title.

@@ -69,6 +69,12 @@ public:
 
     void setPlacement(Placement placement) { m_placement = placement; }
 
+    // Has the display draw `picture` (screen pixels, from the client area's
+    // corner) wherever the window is uncovered, until the window paints
+    // itself: a window that comes back onto the screen shows it at once.
+    // Nothing changes where the display cannot take the picture as it is.
+    void setBackgroundPicture(const QImage& picture);
+
 protected:
     // The form's own events, each run as one handler (see runHandler).
     virtual void formCreate() {}

@@ -51,14 +51,18 @@ ScreenCapture::ScreenCapture(std::unique_ptr<ScreenReader> reader)
 
 ScreenCapture::~ScreenCapture() = default;
 
-QImage ScreenCapture::capture(std::initializer_list<Form*> windows, const QRect& rect)
+QImage ScreenCapture::capture(std::initializer_list<Form*> windows, const QRect& rect,
+                             const std::function<void(const QImage&)>& beforeBack)
 {
     const WindowsOffScreen away(windows);
     // A window of ours that kept the focus while off the screen would take
     // key presses meant for whatever the user sees in its place.
     x11::dropInputFocus();
     waitForScreen(screenSettleMs());
-    return m_reader->read(rect);
+    QImage read = m_reader->read(rect);
+    if (beforeBack)
+        beforeBack(read);
+    return read;
 }
 
 QRect ScreenCapture::primaryDisplay()

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -27,8 +28,10 @@ public:
     // to settle and reads `rect` (device pixels of the whole screen). The
     // windows come back, each whatever its state before, also when the read
     // throws: a program whose windows all stayed hidden could not be reached
-    // any more. The read's error goes on to the caller.
-    QImage capture(std::initializer_list<Form*> windows, const QRect& rect);
+    // any more. The read's error goes on to the caller. `beforeBack`, when
+    // given, sees what was read while the windows are still away.
+    QImage capture(std::initializer_list<Form*> windows, const QRect& rect,
+                   const std::function<void(const QImage&)>& beforeBack = {});
 
     QRect primaryDisplay();
     QImage::Format pictureFormat();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class QImage;
 class QWidget;
 
 // The few X11 services Qt does not offer as we need them. Every function is
@@ -60,6 +61,13 @@ void activate(QWidget* window);
 
 // Takes the keyboard focus away from every window of ours.
 void dropInputFocus();
+
+// Makes `picture` the background the X server paints `window` with, from
+// its top-left corner, whenever the window is uncovered: a window mapped
+// again shows it at once, before the program repaints. Returns false, and
+// changes nothing, where the picture's pixels are not the screen's own
+// layout (only 32-bit pixels of a 24-bit screen are taken).
+bool setBackgroundPicture(QWidget* window, const QImage& picture);
 
 // Makes `window` fully transparent to a compositing window manager, or
 // drawn as usual again. A compositor may go on drawing a window it was

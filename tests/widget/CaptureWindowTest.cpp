@@ -381,6 +381,47 @@ private slots:
         QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("tintlet-right")});
     }
 
+    // The window comes back from a snapshot showing the new picture before
+    // it has painted: the X server draws it as the window's background
+    // wherever the window is uncovered.
+    void theServerDrawsThePictureBeforeTheWindowPaints()
+    {
+        xcb_connection_t* c = xcb::connection();
+        const auto w = static_cast<xcb_window_t>(dcform->winId());
+        const QRect client = x11::clientRectOnRoot(dcform);
+        // Paint the window over with one colour behind the program's back,
+        // then have the server uncover it all.
+        const xcb_gcontext_t gc = xcb_generate_id(c);
+        const uint32_t magenta = 0xFF00FF;
+        xcb_create_gc(c, gc, w, XCB_GC_FOREGROUND, &magenta);
+        const xcb_rectangle_t all{0, 0, uint16_t(client.width()), uint16_t(client.height())};
+        xcb_poly_fill_rectangle(c, w, gc, 1, &all);
+        xcb_free_gc(c, gc);
+        xcb_clear_area(c, 0, w, 0, 0, 0, 0);
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+            xcb_get_image_reply(c,
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, uint16_t(client.width()),
+                                              uint16_t(client.height()), ~0u),
+                                nullptr),
+            &std::free);
+        QVERIFY(image);
+        QCOMPARE(image->depth, uint8_t(24));
+        const QImage drawn(xcb_get_image_data(image.get()), client.width(), client.height(), client.width() * 4,
+                           QImage::Format_RGB32);
+        const QImage& picture = dcform->img1->picture();
+        QCOMPARE(drawn.size(), picture.size());
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if ((drawn.pixel(x, y) & 0xFFFFFF) != (picture.pixel(x, y) & 0xFFFFFF))
+                    QFAIL(qPrintable(QStringLiteral("the server draws %1 at %2,%3, the picture has %4")
+                                         .arg(drawn.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                         .arg(x).arg(y)
+                                         .arg(picture.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+            }
+        }
+        dcform->update();
+    }
+
     // Each window taken off the screen for a read is transparent while it
     // is away, so that a compositor fading it out shows nothing of it to
     // the read; every window comes back opaque, the read failed or not.
