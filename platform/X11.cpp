@@ -2,10 +2,10 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QSysInfo>
 #include <QThread>
 #include <QWidget>
 
+#include "X11PixelLayout.h"
 #include "XcbConnection.h"
 
 #include <xcb/randr.h>
@@ -197,32 +197,12 @@ void setWindowName(QWidget* window, const QByteArray& utf8)
 bool setBackgroundPicture(QWidget* window, const QImage& picture)
 {
     xcb_connection_t* c = connection();
-    if (!c || !window || picture.isNull())
-        return false;
-    const xcb_screen_t* screen = xcb::rootScreen(c);
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const bool pixelsMatch = [&] {
-        if (picture.format() != QImage::Format_RGB32 || screen->root_depth != 24
-            || setup->image_byte_order != (QSysInfo::ByteOrder == QSysInfo::LittleEndian ? XCB_IMAGE_ORDER_LSB_FIRST
-                                                                                          : XCB_IMAGE_ORDER_MSB_FIRST))
-            return false;
-        bool rgb = false;
-        for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d)) {
-            for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
-                if (v.data->visual_id == screen->root_visual)
-                    rgb = v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xFF0000
-                          && v.data->green_mask == 0xFF00 && v.data->blue_mask == 0xFF;
-            }
-        }
-        for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it)) {
-            if (it.data->depth == screen->root_depth)
-                return rgb && it.data->bits_per_pixel == 32 && it.data->scanline_pad == 32;
-        }
-        return false;
-    }();
-    if (!pixelsMatch)
+    // 32-bit pixels only: their rows carry no padding on either side.
+    if (!c || !window || picture.format() != QImage::Format_RGB32
+        || !copiesAsIs(rootLayout(c), picture.format()))
         return false;
 
+    const xcb_screen_t* screen = xcb::rootScreen(c);
     const auto w = static_cast<xcb_window_t>(window->winId());
     const auto width = static_cast<uint16_t>(picture.width());
     const auto height = static_cast<uint16_t>(picture.height());
@@ -232,22 +212,13 @@ bool setBackgroundPicture(QWidget* window, const QImage& picture)
     xcb_create_gc(c, gc, pixmap, 0, nullptr);
     // A request holds at most the server's maximum length: the rows go in
     // bands that fit.
-    const std::size_t rowBytes = std::size_t(width) * 4;
+    const std::size_t rowBytes = std::size_t(picture.bytesPerLine());
     const std::size_t roomBytes = std::size_t(xcb_get_maximum_request_length(c)) * 4 - 64;
     const int bandRows = int(std::max<std::size_t>(1, roomBytes / rowBytes));
     for (int top = 0; top < height; top += bandRows) {
         const int rows = std::min(bandRows, int(height) - top);
-        // Qt's rows are 32-bit pixels with no padding, as the server's are.
-        QByteArray band;
-        const uint8_t* data = picture.constScanLine(top);
-        if (picture.bytesPerLine() != qsizetype(rowBytes)) {
-            band.resize(qsizetype(rowBytes) * rows);
-            for (int y = 0; y < rows; ++y)
-                std::memcpy(band.data() + qsizetype(rowBytes) * y, picture.constScanLine(top + y), rowBytes);
-            data = reinterpret_cast<const uint8_t*>(band.constData());
-        }
         xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, uint16_t(rows), 0, int16_t(top), 0,
-                      screen->root_depth, uint32_t(rowBytes * std::size_t(rows)), data);
+                      screen->root_depth, uint32_t(rowBytes * std::size_t(rows)), picture.constScanLine(top));
     }
     xcb_free_gc(c, gc);
     // The window keeps the pixmap for as long as it is its background.

@@ -66,7 +66,7 @@ void dropInputFocus();
 // its top-left corner, whenever the window is uncovered: a window mapped
 // again shows it at once, before the program repaints. Returns false, and
 // changes nothing, where the picture's pixels are not the screen's own
-// layout (only 32-bit pixels of a 24-bit screen are taken).
+// layout (only 32-bit 8-8-8 pixels are taken).
 bool setBackgroundPicture(QWidget* window, const QImage& picture);
 
 // Makes `window` fully transparent to a compositing window manager, or

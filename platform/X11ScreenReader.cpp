@@ -1,6 +1,7 @@
 #include "X11ScreenReader.h"
 
 #include "X11.h"
+#include "X11PixelLayout.h"
 #include "XcbConnection.h"
 
 #include <QGuiApplication>
@@ -22,119 +23,14 @@ namespace {
 
 using xcb::connection;
 using xcb::Reply;
+using x11::copiesAsIs;
+using x11::pictureFormatOf;
+using x11::RootLayout;
+using x11::rootLayout;
 
 // A GetImage reply is held whole in memory next to the picture; reading a
 // large rectangle in bands of about this size keeps that copy small.
 constexpr std::size_t kBandBytes = 4u << 20;
-
-// One colour channel of a pixel value, as the visual's mask places it.
-struct Channel {
-    int shift = 0;
-    int bits = 0;
-
-    static Channel of(std::uint32_t mask)
-    {
-        if (mask == 0)
-            return {};
-        return {std::countr_zero(mask), std::popcount(mask)};
-    }
-
-    std::uint32_t mask() const { return bits == 0 ? 0 : ((0xFFFFFFFFu >> (32 - bits)) << shift); }
-
-    // The channel as 8 bits. Deeper channels keep their top 8 bits, which
-    // gives back exactly the 8-bit colour that was widened onto them;
-    // shallower ones repeat their bits (5 bits abcde become abcdeabc), so
-    // that full intensity stays 255.
-    int to8Bits(std::uint32_t pixel) const
-    {
-        if (bits == 0)
-            return 0;
-        const std::uint32_t value = (pixel >> shift) & (0xFFFFFFFFu >> (32 - bits));
-        if (bits >= 8)
-            return int(value >> (bits - 8));
-        std::uint32_t widened = 0;
-        int filled = 0;
-        for (; filled < 8; filled += bits)
-            widened = (widened << bits) | value;
-        return int(widened >> (filled - 8));
-    }
-};
-
-// How the root window's pixels lie in a GetImage reply: the pixmap format
-// of the root's depth, the server's byte order and the root visual's
-// channels.
-struct RootLayout {
-    const xcb_screen_t* screen = nullptr;
-    int bitsPerPixel = 32;
-    int scanlinePad = 32;
-    bool leastSignificantFirst = true;
-    bool palette = false;
-    std::array<Channel, 3> channels{Channel{16, 8}, Channel{8, 8}, Channel{0, 8}};
-
-    bool hasMasks(std::uint32_t red, std::uint32_t green, std::uint32_t blue) const
-    {
-        return channels[0].mask() == red && channels[1].mask() == green && channels[2].mask() == blue;
-    }
-};
-
-RootLayout rootLayout(xcb_connection_t* c)
-{
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    RootLayout layout;
-    layout.screen = xcb::rootScreen(c);
-    layout.leastSignificantFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
-    layout.bitsPerPixel = layout.screen->root_depth;
-    layout.scanlinePad = setup->bitmap_format_scanline_pad;
-    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f)) {
-        if (f.data->depth == layout.screen->root_depth) {
-            layout.bitsPerPixel = f.data->bits_per_pixel;
-            layout.scanlinePad = f.data->scanline_pad;
-        }
-    }
-    for (auto d = xcb_screen_allowed_depths_iterator(layout.screen); d.rem; xcb_depth_next(&d)) {
-        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
-            if (v.data->visual_id != layout.screen->root_visual)
-                continue;
-            layout.palette = v.data->_class != XCB_VISUAL_CLASS_TRUE_COLOR
-                          && v.data->_class != XCB_VISUAL_CLASS_DIRECT_COLOR;
-            layout.channels = {Channel::of(v.data->red_mask), Channel::of(v.data->green_mask),
-                               Channel::of(v.data->blue_mask)};
-        }
-    }
-    return layout;
-}
-
-// The picture's format: the screen's own where a BMP file has a form for
-// it (8-8-8 in 32 bits, 5-6-5 and 5-5-5 in 16, a palette in 8), else 8 bits
-// a channel in 32 bits, which keeps every colour the screen can show as an
-// 8-bit colour (a 30-bit screen's 10-10-10, a 3-3-2 or a reversed order).
-QImage::Format pictureFormatOf(const RootLayout& layout)
-{
-    if (layout.palette)
-        return layout.bitsPerPixel == 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32;
-    if (layout.bitsPerPixel == 16 && layout.hasMasks(0xF800, 0x07E0, 0x001F))
-        return QImage::Format_RGB16;
-    if (layout.bitsPerPixel == 16 && layout.hasMasks(0x7C00, 0x03E0, 0x001F))
-        return QImage::Format_RGB555;
-    return QImage::Format_RGB32;
-}
-
-// Whether the reply's pixels are the picture's bytes already.
-bool copiesAsIs(const RootLayout& layout, QImage::Format format)
-{
-    const bool hostOrder = layout.leastSignificantFirst == (QSysInfo::ByteOrder == QSysInfo::LittleEndian);
-    switch (format) {
-    case QImage::Format_Indexed8:
-        return layout.bitsPerPixel == 8;
-    case QImage::Format_RGB16:
-    case QImage::Format_RGB555:
-        return hostOrder;
-    case QImage::Format_RGB32:
-        return hostOrder && layout.bitsPerPixel == 32 && layout.hasMasks(0xFF0000, 0x00FF00, 0x0000FF);
-    default:
-        return false;
-    }
-}
 
 // One pixel value of `bytes` bytes, in the server's byte order.
 std::uint32_t pixelAt(const std::uint8_t* at, int bytes, bool leastSignificantFirst)
