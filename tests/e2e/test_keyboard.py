@@ -87,8 +87,7 @@ class Keyboard(unittest.TestCase):
         app.key("space")
 
         app.key("F2")
-        dialog = app.wait_for_window(what="the save dialog")
-        time.sleep(0.2)
+        dialog = app.await_save_dialog()
         path = os.path.join(folder.name, "picked.bmp")
         app.enter_file_name("picked")
         app.key("Return")

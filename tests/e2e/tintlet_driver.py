@@ -581,14 +581,18 @@ class Tintlet:
         """Clicks `button` and returns the save dialog that it opens, which
         has the keyboard in its file-name box when `keyboard`."""
         self.click(button)
-        dialog = self.wait_for_window(what=f"the save dialog of {button}")
         if not keyboard:
-            return dialog
+            return self.wait_for_window(what=f"the save dialog of {button}")
+        return self.await_save_dialog(what=f"the save dialog of {button}")
+
+    def await_save_dialog(self, what="the save dialog"):
+        """The save dialog that has just been asked for, once it has the
+        keyboard in its file-name box."""
+        dialog = self.wait_for_window(what=what)
         # The dialog gives its file-name box the focus only after the window
         # manager has made it active, and a busy manager may still be
         # activating a window shown again just before the dialog opened.
-        wait_for_steady(lambda: active_window() == dialog, hold=0.2,
-                        what=f"the save dialog of {button} to keep the keyboard")
+        wait_for_steady(lambda: active_window() == dialog, hold=0.2, what=f"{what} to keep the keyboard")
         return dialog
 
     def hide_capture_window_with_menu(self):
