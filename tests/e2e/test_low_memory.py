@@ -13,7 +13,8 @@ import tempfile
 import time
 import unittest
 
-from tintlet_driver import Tintlet, active_window, client_rect, is_viewable, paint_root, title, wait_for, xdotool
+from tintlet_driver import (Tintlet, active_window, client_rect, is_viewable, paint_root, rect_while_shown, title,
+                            wait_for, xdotool)
 
 SANITIZED = "ASAN_OPTIONS" in os.environ
 HEADROOM = 64 << 20
@@ -72,22 +73,37 @@ class LowMemory(unittest.TestCase):
         wait_for(lambda: title(app.capture) == "R: 59 G: 110 B: 143", what="the first picture")
         colour = app.read_readout("f_hex")
 
+        # Growing the window retakes the snapshot, of a screen in another
+        # colour; that picture is the one to keep.
+        paint_root("#8f6e3b")
         xdotool("windowsize", app.capture, 6000, 6000)
-        size = wait_for(lambda: client_rect(app.capture)[2:] == (6000, 6000) and (6000, 6000),
-                        what="the capture window to grow")
+        size = wait_for(lambda: (rect_while_shown(client_rect, app.capture) or (0, 0, 0, 0))[2:] == (6000, 6000)
+                        and (6000, 6000), what="the capture window to grow")
+        # The retake comes a while after the new size, once the grown window
+        # is drawn; the screen may change only after it.
+        wait_for(lambda: self.hover_reads(app, "R: 143 G: 110 B: 59"), timeout=30, what="the grown window's picture")
         paint_root("#102030")
-        time.sleep(1)  # the grown window is drawn
         self.limit_memory(app)
         xdotool("windowactivate", "--sync", app.capture)
         app.key("alt+u")
         self.expect_report(app, size)
 
         wait_for(lambda: is_viewable(app.capture), what="the capture window to be back")
-        x, y, _, _ = client_rect(app.capture)
-        app.move(x + 10, y + 10)
-        app.move(x + 11, y + 10)
-        wait_for(lambda: title(app.capture) == "R: 59 G: 110 B: 143", what="the old picture's readout")
+        wait_for(lambda: self.hover_reads(app, "R: 143 G: 110 B: 59"), what="the kept picture's readout")
         self.assertEqual(app.read_readout("f_hex"), colour)
+
+    @staticmethod
+    def hover_reads(app, readout):
+        """Whether the capture window's title reads `readout` over its
+        corner; a pointer that stood still while a retake hid and showed
+        the window has to move to be read again."""
+        rect = rect_while_shown(client_rect, app.capture)
+        if not rect:
+            return False
+        x, y, _, _ = rect
+        app.move(x + 11, y + 10)
+        app.move(x + 10, y + 10)
+        return title(app.capture) == readout
 
     def test_a_full_screen_capture_too_large_opens_no_dialog(self):
         app = self.start()
