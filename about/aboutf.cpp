@@ -1,13 +1,13 @@
 #include "aboutf.h"
 
 #include "colour/ColourRef.h"
-#include "platform/Art.h"
-#include "platform/Fonts.h"
-#include "platform/GlyphButton.h"
-#include "platform/ImageView.h"
-#include "platform/LinkLabel.h"
-#include "platform/QtColour.h"
-#include "platform/Addresses.h"
+#include "platform/system/OpenAddress.h"
+#include "platform/widgets/Art.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/GlyphButton.h"
+#include "platform/widgets/ImageView.h"
+#include "platform/widgets/LinkLabel.h"
+#include "platform/widgets/QtColour.h"
 
 #include <QIcon>
 #include <QLabel>

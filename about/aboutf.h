@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/OnDemandForm.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/OnDemandForm.h"
 
 class QLabel;
 class QTextEdit;

@@ -2,9 +2,10 @@
 #include "app/CommandLine.h"
 #include "app/mainf.h"
 #include "capture/dcf.h"
-#include "platform/Application.h"
-#include "platform/DisplayCheck.h"
-#include "platform/NoDisplayReport.h"
+#include "platform/accessible/Accessibility.h"
+#include "platform/forms/Application.h"
+#include "platform/system/DisplayCheck.h"
+#include "platform/system/NoDisplayReport.h"
 
 #include <QApplication>
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     noDisplay.displayOpened();
     if (!platform::canDrawOnDisplay())
         return 1;
+    // Our own widgets speak to screen readers and other assistive tools.
+    platform::installAccessibility();
     platform::Application application;
     application.createForm(MainForm);
     application.createForm(dcform);

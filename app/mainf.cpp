@@ -1,30 +1,30 @@
 #include "mainf.h"
 
 #include "about/aboutf.h"
-#include "capture/PictureFile.h"
 #include "capture/dcf.h"
 #include "colour/ChannelEntry.h"
-#include "colour/Contrast.h"
 #include "colour/ColourTexts.h"
+#include "colour/Contrast.h"
 #include "colour/Gradient.h"
 #include "colour/IntegerConversion.h"
-#include "platform/Art.h"
-#include "platform/Edit.h"
-#include "platform/ErrorReport.h"
-#include "platform/FlatRadio.h"
-#include "platform/Fonts.h"
-#include "platform/GlyphButton.h"
-#include "platform/ImageView.h"
-#include "platform/Keys.h"
-#include "platform/Bevel.h"
-#include "platform/ColourLabel.h"
-#include "platform/NameOnlyIcons.h"
-#include "platform/Panel.h"
-#include "platform/ScreenCapture.h"
-#include "platform/InformationBox.h"
-#include "platform/Slider.h"
-#include "platform/Click.h"
-#include "platform/CopyAsMenu.h"
+#include "platform/forms/ErrorReport.h"
+#include "platform/forms/InformationBox.h"
+#include "platform/forms/NameOnlyIcons.h"
+#include "platform/input/Click.h"
+#include "platform/input/Keys.h"
+#include "platform/screen/ScreenCapture.h"
+#include "platform/widgets/Art.h"
+#include "platform/widgets/Bevel.h"
+#include "platform/widgets/ColourLabel.h"
+#include "platform/widgets/CopyAsMenu.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/FlatRadio.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/GlyphButton.h"
+#include "platform/widgets/ImageView.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Slider.h"
+#include "saving/BmpFile.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -722,7 +722,7 @@ void TMainForm::save_butClick(QObject*)
     const QImage& picture = dcform->img1->picture();
     if (picture.isNull())
         return;
-    capture::writeBmpFile(*path, picture);
+    saving::writeBmpFile(*path, picture);
 }
 
 void TMainForm::full_butClick(QObject*)
@@ -735,7 +735,7 @@ void TMainForm::full_butClick(QObject*)
     const std::optional<QString> path = runSaveDialog();
     if (!path)
         return;
-    capture::writeBmpFile(*path, screen);
+    saving::writeBmpFile(*path, screen);
 }
 
 void TMainForm::about_butClick(QObject*)

@@ -2,7 +2,7 @@
 
 #include "capture/PickTarget.h"
 #include "colour/ColourChange.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 #include <array>
 #include <memory>

@@ -13,8 +13,8 @@
 
 #include "Median.h"
 
-#include "capture/BmpEncoder.h"
-#include "capture/PictureFile.h"
+#include "saving/BmpEncoder.h"
+#include "saving/BmpFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -86,12 +86,12 @@ void writePlainly(const QString& path, const QByteArray& bytes)
 bool benchmark(const QTemporaryDir& folder, int width, int height)
 {
     const QImage picture = makePicture(width, height);
-    const QByteArray premade = capture::BmpEncoder(picture).encode();
+    const QByteArray premade = saving::BmpEncoder(picture).encode();
     const QString oursPath = folder.filePath("ours.bmp");
     const QString plainPath = folder.filePath("plain.bmp");
     const QString qtPath = folder.filePath("qimage.bmp");
 
-    const std::function<void()> ours = [&] { capture::writeBmpFile(oursPath, picture); };
+    const std::function<void()> ours = [&] { saving::writeBmpFile(oursPath, picture); };
     const std::function<void()> plain = [&] { writePlainly(plainPath, premade); };
     const std::function<void()> qimage = [&] {
         if (!picture.save(qtPath, "BMP"))
@@ -105,7 +105,7 @@ bool benchmark(const QTemporaryDir& folder, int width, int height)
             throw std::runtime_error("cannot flush the QImage file");
     };
     const std::function<void()> encodeOnly = [&] {
-        const QByteArray bytes = capture::BmpEncoder(picture).encode();
+        const QByteArray bytes = saving::BmpEncoder(picture).encode();
         if (bytes.size() != premade.size())
             throw std::runtime_error("encoded size changed");
     };

@@ -15,9 +15,9 @@
 
 #include "app/mainf.h"
 #include "capture/dcf.h"
-#include "platform/ImageView.h"
-#include "platform/X11ScreenReader.h"
-#include "platform/ScreenWait.h"
+#include "platform/screen/ScreenWait.h"
+#include "platform/screen/X11ScreenReader.h"
+#include "platform/widgets/ImageView.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -11,7 +11,7 @@
 #include "XInput.h"
 
 #include "capture/dcf.h"
-#include "platform/ScreenWait.h"
+#include "platform/screen/ScreenWait.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

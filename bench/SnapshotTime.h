@@ -4,7 +4,7 @@
 // less the pause for the screen, which is the same for every reader.
 
 #include "capture/dcf.h"
-#include "platform/ScreenWait.h"
+#include "platform/screen/ScreenWait.h"
 
 #include <chrono>
 

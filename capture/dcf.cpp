@@ -1,14 +1,14 @@
 #include "dcf.h"
 
 #include "capture/PickTarget.h"
-#include "platform/Application.h"
-#include "platform/ErrorReport.h"
-#include "platform/ImageView.h"
-#include "platform/Keys.h"
-#include "platform/PointerKeys.h"
-#include "platform/ScreenCapture.h"
-#include "platform/ScreenReader.h"
-#include "platform/Sound.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/ErrorReport.h"
+#include "platform/input/Keys.h"
+#include "platform/input/PointerKeys.h"
+#include "platform/screen/ScreenCapture.h"
+#include "platform/screen/ScreenReader.h"
+#include "platform/system/Sound.h"
+#include "platform/widgets/ImageView.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -137,7 +137,7 @@ void Tdcform::restoreDiscarded()
     } else if (!img1->hasPicture()) {
         // Nothing to go back to: a white picture, as a new one would be, so
         // that the paint step does not try again at once.
-        img1->canvas();
+        img1->canvas(screenCapture().pictureFormat());
         img1->update();
     }
 }
@@ -195,7 +195,7 @@ void Tdcform::showSnapshot(QImage read, const QSize& size)
         img1->setPicture(read);
         return;
     }
-    QImage& picture = img1->canvas();
+    QImage& picture = img1->canvas(screenCapture().pictureFormat());
     if (picture.isNull())
         throw notEnoughMemory(img1->pixelSize());
     const QImage converted = checkedPicture(snapshot.convertToFormat(picture.format(), picture.colorTable()), size);

@@ -1,4 +1,4 @@
-#include "capture/BmpEncoder.h"
+#include "BmpEncoder.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace capture {
+namespace saving {
 
 namespace {
 
@@ -411,4 +411,4 @@ void BmpEncoder::encode(const std::function<void(std::span<const char> bytes)>& 
     sink(std::span<const char>(buffer.get(), used));
 }
 
-} // namespace capture
+} // namespace saving

@@ -10,7 +10,7 @@
 #include <functional>
 #include <span>
 
-namespace capture {
+namespace saving {
 
 // How one row of a picture lies in memory. Words are in the machine's own
 // byte order, as QImage keeps them.
@@ -86,4 +86,4 @@ private:
     PixelData m_pixels;
 };
 
-} // namespace capture
+} // namespace saving

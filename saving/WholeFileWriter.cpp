@@ -1,12 +1,9 @@
-#include "capture/PictureFile.h"
-
-#include "capture/BmpEncoder.h"
+#include "WholeFileWriter.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QString>
 
 #include <algorithm>
@@ -27,7 +24,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-namespace capture {
+namespace saving {
 
 namespace {
 
@@ -522,7 +519,7 @@ void writeInto(const Target& target, const ContentWriter& content)
 
 } // namespace
 
-void writePictureFile(const QString& path, const ContentWriter& content)
+void writeWholeFile(const QString& path, const ContentWriter& content)
 {
     const WriteSignalsHeld held;
     const Target target = targetOf(path);
@@ -545,20 +542,11 @@ void writePictureFile(const QString& path, const ContentWriter& content)
     writeInPlace(target, content);
 }
 
-void writePictureFile(const QString& path, const QByteArray& bytes)
+void writeWholeFile(const QString& path, const QByteArray& bytes)
 {
-    writePictureFile(path, [&bytes](const ByteSink& sink) {
+    writeWholeFile(path, [&bytes](const ByteSink& sink) {
         sink(std::span<const char>(bytes.constData(), std::size_t(bytes.size())));
     });
 }
 
-void writeBmpFile(const QString& path, const QImage& picture)
-{
-    const BmpEncoder encoder(picture);
-    // Refuses a picture that the encoder cannot write before any file is
-    // made or touched.
-    static_cast<void>(encoder.fileSize());
-    writePictureFile(path, [&encoder](const ByteSink& sink) { encoder.encode(sink); });
-}
-
-} // namespace capture
+} // namespace saving

@@ -4,10 +4,9 @@
 #include <span>
 
 class QByteArray;
-class QImage;
 class QString;
 
-namespace capture {
+namespace saving {
 
 // Takes a file's bytes in order, a piece at a time.
 using ByteSink = std::function<void(std::span<const char> bytes)>;
@@ -41,12 +40,7 @@ using ContentWriter = std::function<void(const ByteSink& sink)>;
 // giving the same bytes each time: a replace that turns out unable to keep
 // the file as it was is done again in place. Neither a file size limit nor a
 // pipe without reader ends the process: the write just fails.
-void writePictureFile(const QString& path, const ContentWriter& content);
-void writePictureFile(const QString& path, const QByteArray& bytes);
+void writeWholeFile(const QString& path, const ContentWriter& content);
+void writeWholeFile(const QString& path, const QByteArray& bytes);
 
-// Writes `picture` as a BMP file at its own depth (see BmpEncoder), encoded
-// piece by piece straight into the file. A picture the encoder refuses
-// makes no file.
-void writeBmpFile(const QString& path, const QImage& picture);
-
-} // namespace capture
+} // namespace saving

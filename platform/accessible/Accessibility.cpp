@@ -1,15 +1,15 @@
 #include "Accessibility.h"
 
-#include "Click.h"
-#include "Edit.h"
-#include "ErrorReport.h"
-#include "FlatRadio.h"
-#include "Form.h"
-#include "GlyphButton.h"
-#include "ImageView.h"
-#include "LinkLabel.h"
-#include "Panel.h"
-#include "Slider.h"
+#include "platform/forms/ErrorReport.h"
+#include "platform/forms/Form.h"
+#include "platform/input/Click.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/FlatRadio.h"
+#include "platform/widgets/GlyphButton.h"
+#include "platform/widgets/ImageView.h"
+#include "platform/widgets/LinkLabel.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Slider.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

@@ -1,7 +1,6 @@
 #include "Application.h"
 
-#include "Accessibility.h"
-#include "TerminationSignals.h"
+#include "platform/system/TerminationSignals.h"
 
 namespace platform {
 namespace {
@@ -14,7 +13,6 @@ Application::Application()
     // The program decides when it ends: when its main form closes, not when
     // Qt finds the last window closed (windows are only ever hidden here).
     QApplication::setQuitOnLastWindowClosed(false);
-    installAccessibility();
     m_terminationSignals = std::make_unique<TerminationSignals>(&Application::terminate);
 }
 

@@ -2,7 +2,7 @@
 
 #include "Application.h"
 #include "ErrorReport.h"
-#include "X11.h"
+#include "platform/x11/X11.h"
 
 #include <QCloseEvent>
 #include <QDeadlineTimer>

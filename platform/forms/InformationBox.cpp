@@ -1,6 +1,6 @@
 #include "InformationBox.h"
 
-#include "X11.h"
+#include "platform/x11/X11.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,10 +1,10 @@
 #include "ScreenCapture.h"
 
-#include "Form.h"
+#include "platform/forms/Form.h"
 #include "ScreenReader.h"
 #include "ScreenReaderFactory.h"
 #include "ScreenWait.h"
-#include "X11.h"
+#include "platform/x11/X11.h"
 
 #include <vector>
 

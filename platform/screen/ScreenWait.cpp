@@ -1,6 +1,6 @@
 #include "ScreenWait.h"
 
-#include "X11.h"
+#include "platform/x11/X11.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "X11ScreenReader.h"
 
-#include "X11.h"
-#include "X11PixelLayout.h"
-#include "XcbConnection.h"
+#include "platform/x11/X11.h"
+#include "platform/x11/X11PixelLayout_p.h"
+#include "platform/x11/XcbConnection_p.h"
 
 #include <QGuiApplication>
 #include <QSysInfo>

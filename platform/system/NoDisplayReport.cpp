@@ -1,4 +1,4 @@
-#include "platform/NoDisplayReport.h"
+#include "NoDisplayReport.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Addresses.h"
+#include "OpenAddress.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "Bevel.h"
 
-#include "Frames.h"
+#include "EdgePainting_p.h"
 
 #include <QPainter>
 
@@ -22,11 +22,11 @@ void Bevel::paintEvent(QPaintEvent*)
     const QRect outer = rect();
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     if (m_style == Style::Raised) {
-        drawFrame(p, outer, light, dark);
-        drawFrame(p, inner, light, dark);
+        drawEdges(p, outer, light, dark);
+        drawEdges(p, inner, light, dark);
     } else {
-        drawFrame(p, outer, dark, light);
-        drawFrame(p, inner, light, dark);
+        drawEdges(p, outer, dark, light);
+        drawEdges(p, inner, light, dark);
     }
 }
 

@@ -1,10 +1,10 @@
-#include "Frames.h"
+#include "EdgePainting_p.h"
 
 #include <QPainter>
 
 namespace platform {
 
-void drawFrame(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+void drawEdges(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
 {
     painter.setPen(topLeft);
     painter.drawLine(r.topLeft(), r.topRight());

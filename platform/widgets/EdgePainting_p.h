@@ -10,6 +10,6 @@ namespace platform {
 // bottom are the last column and row inside): the top and left edges in one
 // colour, the bottom and right edges in the other. Light over dark looks
 // raised, dark over light sunken.
-void drawFrame(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight);
+void drawEdges(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight);
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "Edit.h"
 
-#include "EventHandler.h"
-#include "Keys.h"
+#include "platform/forms/EventHandler.h"
+#include "platform/input/Keys.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "FlatRadio.h"
 
-#include "EventHandler.h"
+#include "platform/forms/EventHandler.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

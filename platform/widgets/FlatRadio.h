@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventHandler.h"
+#include "platform/forms/EventHandler.h"
 #include <QWidget>
 
 

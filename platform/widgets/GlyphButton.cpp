@@ -1,7 +1,7 @@
 #include "GlyphButton.h"
 
-#include "EventHandler.h"
-#include "Frames.h"
+#include "platform/forms/EventHandler.h"
+#include "EdgePainting_p.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -121,7 +121,7 @@ void GlyphButton::paintEvent(QPaintEvent*)
     const QRect r = rect();
     const bool sunken = m_down;
     if (sunken || m_hover.isHovered())
-        drawFrame(p, r, pal.color(sunken ? QPalette::Dark : QPalette::Light),
+        drawEdges(p, r, pal.color(sunken ? QPalette::Dark : QPalette::Light),
                   pal.color(sunken ? QPalette::Light : QPalette::Dark));
 
     const QPixmap glyph = glyphPixmap(m_hover.isHovered() || sunken);

@@ -1,8 +1,7 @@
 #include "ImageView.h"
 
-#include "EventHandler.h"
-#include "ScreenCapture.h"
-#include "X11.h"
+#include "platform/forms/EventHandler.h"
+#include "platform/x11/X11.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,10 +28,10 @@ QSize ImageView::pixelSize() const
     return QSize(qRound(width() * ratio), qRound(height() * ratio));
 }
 
-QImage& ImageView::canvas()
+QImage& ImageView::canvas(QImage::Format format)
 {
     if (m_picture.isNull()) {
-        QImage white(pixelSize(), screenCapture().pictureFormat());
+        QImage white(pixelSize(), format);
         white.setDevicePixelRatio(devicePixelRatioF());
         white.fill(Qt::white);
         m_picture = white;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventHandler.h"
 #include "colour/ColourRef.h"
+#include "platform/forms/EventHandler.h"
 
 #include <QImage>
 #include <QWidget>
@@ -27,8 +27,8 @@ public:
     void clearPicture() { setPicture(QImage()); }
 
     // The picture to draw on. With none, the view first makes a white one of
-    // its own size in the screen's pixel format.
-    QImage& canvas();
+    // its own size in `format` (the caller knows what it will draw).
+    QImage& canvas(QImage::Format format);
 
     // The packed colour of the picture's pixel at (x, y); 0xFFFFFFFF for a
     // point outside the picture or when there is no picture.

@@ -1,6 +1,6 @@
 #include "LinkLabel.h"
 
-#include "EventHandler.h"
+#include "platform/forms/EventHandler.h"
 
 #include <QCursor>
 #include <QMouseEvent>

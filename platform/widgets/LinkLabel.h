@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ColourLabel.h"
-#include "EventHandler.h"
+#include "platform/forms/EventHandler.h"
 #include "HoverTracker.h"
 
 namespace platform {

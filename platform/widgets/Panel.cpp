@@ -1,6 +1,6 @@
 #include "Panel.h"
 
-#include "Frames.h"
+#include "EdgePainting_p.h"
 #include "QtColour.h"
 
 #include <QPainter>
@@ -27,8 +27,8 @@ void Panel::paintEvent(QPaintEvent*)
     p.fillRect(rect(), toQColor(m_colour));
     const QColor light = parentWidget() ? parentWidget()->palette().color(QPalette::Light) : Qt::white;
     const QColor dark = parentWidget() ? parentWidget()->palette().color(QPalette::Dark) : Qt::gray;
-    drawFrame(p, rect(), light, dark);
-    drawFrame(p, rect().adjusted(1, 1, -1, -1), dark, light);
+    drawEdges(p, rect(), light, dark);
+    drawEdges(p, rect().adjusted(1, 1, -1, -1), dark, light);
 }
 
 } // namespace platform

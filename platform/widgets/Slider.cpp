@@ -1,7 +1,7 @@
 #include "Slider.h"
 
-#include "ErrorReport.h"
-#include "Frames.h"
+#include "platform/forms/ErrorReport.h"
+#include "EdgePainting_p.h"
 
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -57,7 +57,7 @@ void Slider::paintEvent(QPaintEvent*)
     const QRect handle = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
 
     const QRect groove(2, height() / 2 - 2, width() - 4, 4);
-    drawFrame(p, groove, pal.color(QPalette::Dark), pal.color(QPalette::Light));
+    drawEdges(p, groove, pal.color(QPalette::Dark), pal.color(QPalette::Light));
     p.setPen(pal.color(QPalette::Shadow));
     p.drawLine(groove.left() + 1, groove.top() + 1, groove.right() - 1, groove.top() + 1);
 
@@ -66,7 +66,7 @@ void Slider::paintEvent(QPaintEvent*)
     const int thumbHeight = std::min(height(), 9);
     const QRect thumb(handle.center().x() - thumbWidth / 2, (height() - thumbHeight) / 2, thumbWidth, thumbHeight);
     p.fillRect(thumb, pal.color(QPalette::Button));
-    drawFrame(p, thumb, pal.color(QPalette::Light), pal.color(QPalette::Shadow));
+    drawEdges(p, thumb, pal.color(QPalette::Light), pal.color(QPalette::Shadow));
     p.setPen(pal.color(QPalette::Dark));
     p.drawLine(thumb.left() + 1, thumb.bottom() - 1, thumb.right() - 1, thumb.bottom() - 1);
     p.drawLine(thumb.right() - 1, thumb.top() + 1, thumb.right() - 1, thumb.bottom() - 1);

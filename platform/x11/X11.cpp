@@ -5,8 +5,8 @@
 #include <QThread>
 #include <QWidget>
 
-#include "X11PixelLayout.h"
-#include "XcbConnection.h"
+#include "X11PixelLayout_p.h"
+#include "XcbConnection_p.h"
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>

@@ -1,6 +1,6 @@
-#include "X11PixelLayout.h"
+#include "X11PixelLayout_p.h"
 
-#include "XcbConnection.h"
+#include "XcbConnection_p.h"
 
 #include <QSysInfo>
 

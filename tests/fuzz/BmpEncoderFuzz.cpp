@@ -19,7 +19,7 @@
 //              reads as zeros.
 // Sizes are bounded so that no input takes more than a millisecond or so.
 
-#include "capture/BmpEncoder.h"
+#include "saving/BmpEncoder.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -36,9 +36,9 @@
 #include <optional>
 #include <vector>
 
-using capture::BmpEncoder;
-using capture::PixelData;
-using capture::PixelLayout;
+using saving::BmpEncoder;
+using saving::PixelData;
+using saving::PixelLayout;
 
 namespace {
 
@@ -294,7 +294,7 @@ void fuzzMemory(const Input& input)
     pixels.bytesPerLine = input.bottomUp ? -std::ptrdiff_t(line) : std::ptrdiff_t(line);
     pixels.topRow = input.bottomUp ? memory.data() + (memory.size() - line) : memory.data();
     pixels.palette = input.palette;
-    expectEqual(input, "bmpBitsPerPixel", capture::bmpBitsPerPixel(pixels.layout), input.kind->fileBits);
+    expectEqual(input, "bmpBitsPerPixel", saving::bmpBitsPerPixel(pixels.layout), input.kind->fileBits);
 
     const QByteArray file = BmpEncoder(pixels).encode();
     checkHeaders(input, file, input.palette);

@@ -11,9 +11,9 @@
 #include "AppFixture.h"
 
 #include "capture/dcf.h"
-#include "platform/ImageView.h"
-#include "platform/ScreenWait.h"
-#include "platform/X11.h"
+#include "platform/screen/ScreenWait.h"
+#include "platform/widgets/ImageView.h"
+#include "platform/x11/X11.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>

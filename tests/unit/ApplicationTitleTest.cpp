@@ -1,5 +1,5 @@
 #include "colour/IntegerConversion.h"
-#include "platform/ErrorReport.h"
+#include "platform/forms/ErrorReport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "capture/BmpEncoder.h"
+#include "saving/BmpEncoder.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-using capture::BmpEncoder;
-using capture::PixelData;
-using capture::PixelLayout;
+using saving::BmpEncoder;
+using saving::PixelData;
+using saving::PixelLayout;
 
 namespace {
 

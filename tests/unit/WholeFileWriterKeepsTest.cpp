@@ -6,7 +6,7 @@
 
 #include "FileTestSupport.h"
 
-#include "capture/PictureFile.h"
+#include "saving/WholeFileWriter.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -46,8 +46,8 @@
 
 extern char** environ;
 
-using capture::ByteSink;
-using capture::writePictureFile;
+using saving::ByteSink;
+using saving::writeWholeFile;
 
 using namespace filetest;
 
@@ -314,9 +314,9 @@ const KeepCase keepCases[] = {
      [](const QString& path) { ASSERT_EQ(::link(native(path).constData(), native(path + ".link").constData()), 0); }},
 };
 
-class PictureFileKeeps : public testing::TestWithParam<std::tuple<KeepCase, FileSystem>> {};
+class WholeFileKeeps : public testing::TestWithParam<std::tuple<KeepCase, FileSystem>> {};
 
-TEST_P(PictureFileKeeps, EverythingButTheContent)
+TEST_P(WholeFileKeeps, EverythingButTheContent)
 {
     const auto& [c, fileSystem] = GetParam();
     if (c.needsRoot && ::geteuid() != 0)
@@ -333,7 +333,7 @@ TEST_P(PictureFileKeeps, EverythingButTheContent)
     const QStringList entriesBefore = entriesOf(folder.path());
     const QByteArray bytes = patternBytes(300'000, 'n');
 
-    writePictureFile(path, bytes);
+    writeWholeFile(path, bytes);
 
     EXPECT_TRUE(readFile(path) == bytes) << "the file does not hold exactly the new bytes";
     EXPECT_EQ(stateOf(path), before);
@@ -346,7 +346,7 @@ TEST_P(PictureFileKeeps, EverythingButTheContent)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PictureFileKeeps,
+INSTANTIATE_TEST_SUITE_P(Cases, WholeFileKeeps,
                          testing::Combine(testing::ValuesIn(keepCases),
                                           testing::Values(FileSystem::TemporaryFolder, FileSystem::Tmpfs,
                                                           FileSystem::Bindfs)),
@@ -356,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureFileKeeps,
                          });
 
 // A named pipe is written to, not replaced: its reader gets every byte.
-TEST(PictureFileWritesInto, NamedPipeItsReaderGetsEveryByte)
+TEST(WholeFileWritesInto, NamedPipeItsReaderGetsEveryByte)
 {
     TestFolder folder(FileSystem::TemporaryFolder);
     const QString path = folder.filePath("pipe");
@@ -373,7 +373,7 @@ TEST(PictureFileWritesInto, NamedPipeItsReaderGetsEveryByte)
     // The writer does not wait for a reader, so it waits for this one.
     std::string message;
     for (int attempt = 0; attempt < 500; ++attempt) {
-        message = messageOf([&] { writePictureFile(path, bytes); });
+        message = messageOf([&] { writeWholeFile(path, bytes); });
         if (message == "<no error>")
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -388,13 +388,13 @@ TEST(PictureFileWritesInto, NamedPipeItsReaderGetsEveryByte)
 // With nobody reading, the save is refused at once rather than waiting for
 // good; a reader that leaves half-way makes a write error, not the end of
 // the program by SIGPIPE.
-TEST(PictureFileWritesInto, NamedPipeWithoutReaderIsRefused)
+TEST(WholeFileWritesInto, NamedPipeWithoutReaderIsRefused)
 {
     TestFolder folder(FileSystem::TemporaryFolder);
     const QString path = folder.filePath("pipe");
     ASSERT_EQ(::mkfifo(native(path).constData(), 0600), 0);
 
-    EXPECT_EQ(messageOf([&] { writePictureFile(path, "BM data"); }),
+    EXPECT_EQ(messageOf([&] { writeWholeFile(path, "BM data"); }),
               "Cannot create file " + QDir::toNativeSeparators(path).toStdString());
 
     std::thread reader([&] {
@@ -404,7 +404,7 @@ TEST(PictureFileWritesInto, NamedPipeWithoutReaderIsRefused)
     });
     std::string message;
     for (int attempt = 0; attempt < 500; ++attempt) {
-        message = messageOf([&] { writePictureFile(path, patternBytes(4'000'000, 'n')); });
+        message = messageOf([&] { writeWholeFile(path, patternBytes(4'000'000, 'n')); });
         if (message != "Cannot create file " + QDir::toNativeSeparators(path).toStdString())
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -416,7 +416,7 @@ TEST(PictureFileWritesInto, NamedPipeWithoutReaderIsRefused)
 
 // A device node is written to as it is; as root, saving to a null device
 // must not put a regular file in its place.
-TEST(PictureFileWritesInto, DeviceNodeStaysADevice)
+TEST(WholeFileWritesInto, DeviceNodeStaysADevice)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can make a device node";
@@ -427,7 +427,7 @@ TEST(PictureFileWritesInto, DeviceNodeStaysADevice)
     ASSERT_EQ(::mknod(native(path).constData(), S_IFCHR | 0666, makedev(1, 3)), 0) << std::strerror(errno);
     const FileState before = stateOf(path);
 
-    writePictureFile(path, patternBytes(300'000, 'n'));
+    writeWholeFile(path, patternBytes(300'000, 'n'));
 
     EXPECT_EQ(stateOf(path), before);
     EXPECT_EQ(entriesOf(folder.path()), QStringList {"null"});
@@ -439,9 +439,9 @@ TEST(PictureFileWritesInto, DeviceNodeStaysADevice)
 
 enum class WriteFailure { FileSizeLimit, FullFileSystem };
 
-class PictureFileInPlaceFails : public testing::TestWithParam<WriteFailure> {};
+class WholeFileInPlaceFails : public testing::TestWithParam<WriteFailure> {};
 
-TEST_P(PictureFileInPlaceFails, PutsTheOldContentBack)
+TEST_P(WholeFileInPlaceFails, PutsTheOldContentBack)
 {
     const bool full = GetParam() == WriteFailure::FullFileSystem;
     QTemporaryDir base;
@@ -467,7 +467,7 @@ TEST_P(PictureFileInPlaceFails, PutsTheOldContentBack)
             limit.emplace(32'000);
             ASSERT_TRUE(limit->isActive());
         }
-        message = messageOf([&] { writePictureFile(path, patternBytes(1'000'000, 'n')); });
+        message = messageOf([&] { writeWholeFile(path, patternBytes(1'000'000, 'n')); });
     }
 
     EXPECT_EQ(message, "Stream write error");
@@ -477,7 +477,7 @@ TEST_P(PictureFileInPlaceFails, PutsTheOldContentBack)
     EXPECT_EQ(entriesOf(folder), (QStringList {"other.bmp", "shot.bmp"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, PictureFileInPlaceFails,
+INSTANTIATE_TEST_SUITE_P(Ways, WholeFileInPlaceFails,
                          testing::Values(WriteFailure::FileSizeLimit, WriteFailure::FullFileSystem),
                          [](const auto& info) {
                              return std::string(info.param == WriteFailure::FileSizeLimit ? "FileSizeLimit"
@@ -536,7 +536,7 @@ const UnprivilegedCase unprivilegedCases[] = {
     {"GroupWritableFileOfAnotherUserInWritableFolder", 0777, 0, nogroup, 0664},
 };
 
-class PictureFileAsUser : public testing::TestWithParam<UnprivilegedCase> {
+class WholeFileAsUser : public testing::TestWithParam<UnprivilegedCase> {
 protected:
     void SetUp() override
     {
@@ -563,11 +563,11 @@ protected:
     ino_t m_inode = 0;
 };
 
-TEST_P(PictureFileAsUser, SavesOverTheFileKeepingIt)
+TEST_P(WholeFileAsUser, SavesOverTheFileKeepingIt)
 {
     const QByteArray bytes = patternBytes(300'000, 'n');
 
-    EXPECT_EQ(messageAsNobody([&] { writePictureFile(m_path, bytes); }), "<no error>");
+    EXPECT_EQ(messageAsNobody([&] { writeWholeFile(m_path, bytes); }), "<no error>");
 
     EXPECT_TRUE(readFile(m_path) == bytes) << "the file does not hold the new bytes";
     EXPECT_EQ(stateOf(m_path), m_before);
@@ -575,13 +575,13 @@ TEST_P(PictureFileAsUser, SavesOverTheFileKeepingIt)
     EXPECT_EQ(entriesOf(m_folder), QStringList {"shot.bmp"});
 }
 
-TEST_P(PictureFileAsUser, FailedSaveLeavesTheOldContent)
+TEST_P(WholeFileAsUser, FailedSaveLeavesTheOldContent)
 {
     const std::string message = messageAsNobody([&] {
         FileSizeLimit limit(32'000);
         if (!limit.isActive())
             throw std::runtime_error("cannot lower the file size limit");
-        writePictureFile(m_path, patternBytes(1'000'000, 'n'));
+        writeWholeFile(m_path, patternBytes(1'000'000, 'n'));
     });
 
     EXPECT_EQ(message, "Stream write error");
@@ -590,16 +590,16 @@ TEST_P(PictureFileAsUser, FailedSaveLeavesTheOldContent)
     EXPECT_EQ(entriesOf(m_folder), QStringList {"shot.bmp"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PictureFileAsUser, testing::ValuesIn(unprivilegedCases),
+INSTANTIATE_TEST_SUITE_P(Cases, WholeFileAsUser, testing::ValuesIn(unprivilegedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Temporary files: none with a name where the file system can do without;
 // elsewhere one hidden name that says whose it is, removed on failure.
 
-class PictureFileTemporary : public testing::TestWithParam<FileSystem> {};
+class WholeFileTemporary : public testing::TestWithParam<FileSystem> {};
 
-TEST_P(PictureFileTemporary, IsHiddenAndNamedForTheProgram)
+TEST_P(WholeFileTemporary, IsHiddenAndNamedForTheProgram)
 {
     TestFolder folder(GetParam());
     SKIP_UNLESS_READY(folder);
@@ -612,7 +612,7 @@ TEST_P(PictureFileTemporary, IsHiddenAndNamedForTheProgram)
                 ASSERT_TRUE(writeFile(path, "old"));
             }
             QStringList during;
-            writePictureFile(path, [&](const ByteSink& sink) {
+            writeWholeFile(path, [&](const ByteSink& sink) {
                 sink(std::span<const char>("BM", 2));
                 during = entriesOf(folder.path());
                 sink(std::span<const char>("data", 4));
@@ -635,7 +635,7 @@ TEST_P(PictureFileTemporary, IsHiddenAndNamedForTheProgram)
     }
 }
 
-TEST_P(PictureFileTemporary, IsRemovedWhenTheContentFails)
+TEST_P(WholeFileTemporary, IsRemovedWhenTheContentFails)
 {
     TestFolder folder(GetParam());
     SKIP_UNLESS_READY(folder);
@@ -646,7 +646,7 @@ TEST_P(PictureFileTemporary, IsRemovedWhenTheContentFails)
             ASSERT_TRUE(writeFile(path, "old"));
         }
         const QStringList before = entriesOf(folder.path());
-        EXPECT_THROW(writePictureFile(path,
+        EXPECT_THROW(writeWholeFile(path,
                                       [](const ByteSink& sink) {
                                           sink(std::span<const char>("BM", 2));
                                           throw std::length_error("too large");
@@ -659,7 +659,7 @@ TEST_P(PictureFileTemporary, IsRemovedWhenTheContentFails)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(On, PictureFileTemporary,
+INSTANTIATE_TEST_SUITE_P(On, WholeFileTemporary,
                          testing::Values(FileSystem::TemporaryFolder, FileSystem::Tmpfs, FileSystem::Bindfs),
                          [](const auto& info) { return nameOf(info.param); });
 

@@ -1,6 +1,6 @@
 #include "FileTestSupport.h"
 
-#include "capture/PictureFile.h"
+#include "saving/WholeFileWriter.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -25,7 +25,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using capture::writePictureFile;
+using saving::writeWholeFile;
 
 using namespace filetest;
 
@@ -68,9 +68,9 @@ void PrintTo(const SaveCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class PictureFileSaves : public testing::TestWithParam<SaveCase> {};
+class WholeFileSaves : public testing::TestWithParam<SaveCase> {};
 
-TEST_P(PictureFileSaves, WritesEveryByteAndNothingElse)
+TEST_P(WholeFileSaves, WritesEveryByteAndNothingElse)
 {
     const SaveCase& c = GetParam();
     QTemporaryDir folder;
@@ -84,7 +84,7 @@ TEST_P(PictureFileSaves, WritesEveryByteAndNothingElse)
 
     {
         UmaskScope mask(c.umask);
-        writePictureFile(path, bytes);
+        writeWholeFile(path, bytes);
     }
 
     EXPECT_TRUE(readFile(path) == bytes) << "the file does not hold exactly the bytes given";
@@ -99,7 +99,7 @@ const SaveCase saveCases[] = {
     {"ReplacesShorterFileKeepingItsMode", QByteArray("old"), 0751, 077, 0751},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PictureFileSaves, testing::ValuesIn(saveCases),
+INSTANTIATE_TEST_SUITE_P(Cases, WholeFileSaves, testing::ValuesIn(saveCases),
                          [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -117,9 +117,9 @@ void PrintTo(const CreateFailureCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class PictureFileCannotCreate : public testing::TestWithParam<CreateFailureCase> {};
+class WholeFileCannotCreate : public testing::TestWithParam<CreateFailureCase> {};
 
-TEST_P(PictureFileCannotCreate, NamesTheAbsolutePathAndLeavesNothing)
+TEST_P(WholeFileCannotCreate, NamesTheAbsolutePathAndLeavesNothing)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -132,7 +132,7 @@ TEST_P(PictureFileCannotCreate, NamesTheAbsolutePathAndLeavesNothing)
     // Saving by a relative path shows that the message names the absolute one.
     const QString previousCurrent = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    const std::string message = messageOf([&] { writePictureFile(relativePath, "BM data"); });
+    const std::string message = messageOf([&] { writeWholeFile(relativePath, "BM data"); });
     QDir::setCurrent(previousCurrent);
 
     const QString absolutePath = QDir::toNativeSeparators(folder.path() + "/" + relativePath);
@@ -167,7 +167,7 @@ const CreateFailureCase createFailureCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PictureFileCannotCreate, testing::ValuesIn(createFailureCases),
+INSTANTIATE_TEST_SUITE_P(Cases, WholeFileCannotCreate, testing::ValuesIn(createFailureCases),
                          [](const testing::TestParamInfo<CreateFailureCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -245,9 +245,9 @@ void PrintTo(WriteFailure failure, std::ostream* out)
     *out << nameOf(failure);
 }
 
-class PictureFileWriteFails : public testing::TestWithParam<WriteFailure> {};
+class WholeFileWriteFails : public testing::TestWithParam<WriteFailure> {};
 
-TEST_P(PictureFileWriteFails, KeepsTheOldFileAndLeavesNoTemporaryFile)
+TEST_P(WholeFileWriteFails, KeepsTheOldFileAndLeavesNoTemporaryFile)
 {
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
@@ -272,7 +272,7 @@ TEST_P(PictureFileWriteFails, KeepsTheOldFileAndLeavesNoTemporaryFile)
             limit.emplace(32'000);
             ASSERT_TRUE(limit->isActive());
         }
-        message = messageOf([&] { writePictureFile(path, newBytes); });
+        message = messageOf([&] { writeWholeFile(path, newBytes); });
     }
 
     EXPECT_EQ(message, "Stream write error");
@@ -280,7 +280,7 @@ TEST_P(PictureFileWriteFails, KeepsTheOldFileAndLeavesNoTemporaryFile)
     EXPECT_EQ(entriesOf(folder), QStringList {"shot.bmp"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, PictureFileWriteFails,
+INSTANTIATE_TEST_SUITE_P(Ways, WholeFileWriteFails,
                          testing::Values(WriteFailure::FileSizeLimit, WriteFailure::FullFileSystem),
                          [](const testing::TestParamInfo<WriteFailure>& info) { return nameOf(info.param); });
 

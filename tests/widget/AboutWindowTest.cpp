@@ -6,10 +6,10 @@
 
 #include "about/aboutf.h"
 #include "app/mainf.h"
-#include "platform/GlyphButton.h"
-#include "platform/ImageView.h"
-#include "platform/LinkLabel.h"
-#include "platform/X11.h"
+#include "platform/widgets/GlyphButton.h"
+#include "platform/widgets/ImageView.h"
+#include "platform/widgets/LinkLabel.h"
+#include "platform/x11/X11.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -3,14 +3,17 @@
 #include "about/aboutf.h"
 #include "app/mainf.h"
 #include "capture/dcf.h"
-#include "platform/Application.h"
-#include "platform/ErrorReport.h"
+#include "platform/accessible/Accessibility.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/ErrorReport.h"
 
 #include <QTest>
 
 AppFixture::AppFixture()
-    : m_app(std::make_unique<platform::Application>())
 {
+    // As the program does at its start.
+    platform::installAccessibility();
+    m_app = std::make_unique<platform::Application>();
     platform::setErrorReportHook([this](const QString& text, const QString&) { errors << text; });
     m_app->createForm(MainForm);
     m_app->createForm(dcform);

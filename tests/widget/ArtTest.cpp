@@ -3,7 +3,7 @@
 // every size, scale and look the program asks for, and the About logo, must
 // be the very same pixels.
 
-#include "platform/Art.h"
+#include "platform/widgets/Art.h"
 
 #include <QApplication>
 #include <QIcon>

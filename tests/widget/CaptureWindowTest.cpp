@@ -13,17 +13,17 @@
 
 #include "app/mainf.h"
 #include "capture/dcf.h"
-#include "platform/ErrorReport.h"
-#include "platform/Edit.h"
-#include "platform/FlatRadio.h"
-#include "platform/GlyphButton.h"
-#include "platform/ImageView.h"
-#include "platform/ScreenCapture.h"
-#include "platform/X11ScreenReader.h"
-#include "platform/Sound.h"
-#include "platform/Slider.h"
-#include "platform/X11.h"
-#include "platform/XcbConnection.h"
+#include "platform/forms/ErrorReport.h"
+#include "platform/screen/ScreenCapture.h"
+#include "platform/screen/X11ScreenReader.h"
+#include "platform/system/Sound.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/FlatRadio.h"
+#include "platform/widgets/GlyphButton.h"
+#include "platform/widgets/ImageView.h"
+#include "platform/widgets/Slider.h"
+#include "platform/x11/X11.h"
+#include "platform/x11/XcbConnection_p.h"
 
 #include <QFileDialog>
 #include <QPainter>

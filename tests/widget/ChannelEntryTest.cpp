@@ -6,10 +6,10 @@
 
 #include "app/mainf.h"
 #include "colour/Gradient.h"
-#include "platform/Edit.h"
-#include "platform/FlatRadio.h"
-#include "platform/ImageView.h"
-#include "platform/Slider.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/FlatRadio.h"
+#include "platform/widgets/ImageView.h"
+#include "platform/widgets/Slider.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,8 +4,8 @@
 
 #include "XInput.h"
 
-#include "platform/GlyphButton.h"
-#include "platform/X11.h"
+#include "platform/widgets/GlyphButton.h"
+#include "platform/x11/X11.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -7,14 +7,14 @@
 #include "about/aboutf.h"
 #include "app/mainf.h"
 #include "capture/dcf.h"
-#include "platform/Edit.h"
-#include "platform/FlatRadio.h"
-#include "platform/GlyphButton.h"
-#include "platform/ImageView.h"
-#include "platform/ColourLabel.h"
-#include "platform/Panel.h"
-#include "platform/Slider.h"
-#include "platform/X11.h"
+#include "platform/widgets/ColourLabel.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/FlatRadio.h"
+#include "platform/widgets/GlyphButton.h"
+#include "platform/widgets/ImageView.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Slider.h"
+#include "platform/x11/X11.h"
 
 #include <QLabel>
 #include <QTest>

@@ -3,7 +3,7 @@
 // how it maps a scaled screen, that it deletes the portal's file, and the
 // error for every way the portal can fail.
 
-#include "platform/PortalScreenReader.h"
+#include "platform/screen/PortalScreenReader.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -8,8 +8,8 @@
 
 #include "app/mainf.h"
 #include "capture/dcf.h"
-#include "platform/GlyphButton.h"
-#include "platform/ImageView.h"
+#include "platform/widgets/GlyphButton.h"
+#include "platform/widgets/ImageView.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,9 +8,9 @@
 
 #include "app/mainf.h"
 #include "capture/dcf.h"
-#include "platform/GlyphButton.h"
-#include "platform/ImageView.h"
-#include "platform/X11.h"
+#include "platform/widgets/GlyphButton.h"
+#include "platform/widgets/ImageView.h"
+#include "platform/x11/X11.h"
 
 #include <QAbstractButton>
 #include <QAction>
