@@ -27,6 +27,11 @@ PACKAGES := \
     xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick \
     python3 python3-pil xclip libxcb-xtest0-dev
 
+# Screen reading on Wayland: the compositor's screen copy through
+# libwayland-client, its protocol definitions turned into C by wayland-scanner
+# (libwayland-bin), xdg-output's definition from wayland-protocols.
+PACKAGES += libwayland-dev libwayland-bin wayland-protocols
+
 # Screen reading: a FUSE folder whose file never answers a read (fusepy);
 # prlimit (util-linux) to hold the program to little memory.
 PACKAGES += python3-fusepy util-linux
