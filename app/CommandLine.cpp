@@ -8,7 +8,7 @@ namespace app {
 namespace {
 
 constexpr const char* helpText =
-    "Usage: tintlet [--help | --version]\n"
+    "Usage: tintlet [--help | --version | --check-screen]\n"
     "\n"
     "Tintlet composes a foreground and a background colour from their red, green\n"
     "and blue channels, shows the pair on a sample text, and reads colours off the\n"
@@ -17,6 +17,9 @@ constexpr const char* helpText =
     "\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
+    "  --check-screen\n"
+    "             check how Tintlet reads the screen here, print what it found\n"
+    "             and exit: 0 when the screen can be read, 1 when it cannot\n"
     "\n"
     "Qt's standard options, such as -display, are accepted; any other argument\n"
     "is ignored.\n"
@@ -47,6 +50,11 @@ bool given(int argc, char** argv, const char* option)
     return false;
 }
 
+}
+
+bool wantsScreenCheck(int argc, char** argv)
+{
+    return given(argc, argv, "--check-screen");
 }
 
 std::optional<int> answerCommandLine(int argc, char** argv)

@@ -10,4 +10,8 @@ namespace app {
 // program ignores and starts as usual.
 std::optional<int> answerCommandLine(int argc, char** argv);
 
+// True when `--check-screen` is given: the program checks how it reads the
+// screen, says so on standard output and ends, with no window.
+bool wantsScreenCheck(int argc, char** argv);
+
 }

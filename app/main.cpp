@@ -4,6 +4,7 @@
 #include "capture/dcf.h"
 #include "platform/accessible/Accessibility.h"
 #include "platform/forms/Application.h"
+#include "platform/screen/ScreenCheck.h"
 #include "platform/system/DisplayCheck.h"
 #include "platform/system/NoDisplayReport.h"
 
@@ -19,12 +20,23 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    const bool checkScreen = app::wantsScreenCheck(argc, argv);
+    if (checkScreen) {
+        platform::printSessionLine(stdout);
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            platform::printNoDisplay(stdout);
+            return 1;
+        }
+    }
+
     platform::NoDisplayReport noDisplay;
     QApplication qt(argc, argv);
     // Desktops match the windows to the installed menu entry (its name and
     // icon) by the entry's id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tintlet.Tintlet"));
     noDisplay.displayOpened();
+    if (checkScreen)
+        return platform::checkScreen(stdout);
     if (!platform::canDrawOnDisplay())
         return 1;
     // Our own widgets speak to screen readers and other assistive tools.

@@ -137,7 +137,11 @@ QImage PortalScreenReader::screenshot()
 
     QEventLoop loop;
     ResponseCatcher catcher(loop);
-    const QString token = QStringLiteral("tintlet%1").arg(++m_requests);
+    // Request paths are the connection's, not the reader's: a second reader
+    // on the same bus must not ask on a path the first one used, which the
+    // wlroots back end keeps and refuses to serve again.
+    static int requests = 0;
+    const QString token = QStringLiteral("tintlet%1").arg(++requests);
     QString path = requestPath(bus, token);
     listen(bus, path, &catcher, true);
 

@@ -38,7 +38,6 @@ private:
     // desktop), so the monitors and the depth are that server's; only the
     // pixels have to come from the compositor.
     std::unique_ptr<ScreenReader> m_display;
-    int m_requests = 0;
 };
 
 } // namespace platform

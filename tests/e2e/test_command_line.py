@@ -38,7 +38,7 @@ class Answers(unittest.TestCase):
     def test_help_and_version(self):
         version = os.environ["TINTLET_VERSION"]
         cases = [
-            (["--help"], "Usage: tintlet [--help | --version]\n", ["--version", "DISPLAY"]),
+            (["--help"], "Usage: tintlet [--help | --version | --check-screen]\n", ["--version", "DISPLAY"]),
             (["--version"], f"Tintlet {version}\n", ["The Tintlet developers", "MIT"]),
             # An option counts wherever it stands, and --help wins over --version.
             (["-display", ":0", "--version"], f"Tintlet {version}\n", []),

@@ -1,0 +1,105 @@
+#include "WaylandScreenReader.h"
+
+#include "X11ScreenReader.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+namespace {
+
+using wayland::ScreenCopyError;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("WaylandScreenReader", text);
+}
+
+// What the user is told when the compositor gave no pixels: what is
+// missing and what to do about it.
+ScreenReadError userError(const ScreenCopyError& error, const QSize& size)
+{
+    const QString detail = QString::fromStdString(error.what());
+    switch (error.cause()) {
+    case ScreenCopyError::Cause::NoCompositor:
+        return ScreenReadError(
+            tr("Tintlet cannot reach the Wayland compositor to read the screen (%1). Run \"tintlet --check-screen\" "
+               "to see which way of reading the screen works on this desktop.")
+                .arg(detail)
+                .toStdString());
+    case ScreenCopyError::Cause::NoProtocol:
+        return ScreenReadError(
+            tr("This compositor offers no screen copy (neither ext-image-copy-capture-v1 nor wlr-screencopy), so "
+               "Tintlet cannot read the screen from it. Install xdg-desktop-portal and this desktop's portal back "
+               "end (xdg-desktop-portal-gnome, -kde or -wlr), then start Tintlet again.")
+                .toStdString());
+    case ScreenCopyError::Cause::NoAnswer:
+        return ScreenReadError(
+            tr("The compositor did not answer Tintlet's request for the screen's pixels (%1).").arg(detail).toStdString());
+    case ScreenCopyError::Cause::Refused:
+        return ScreenReadError(tr("The compositor would not copy the screen for Tintlet (%1).").arg(detail).toStdString());
+    case ScreenCopyError::Cause::Unreadable:
+        return ScreenReadError(
+            tr("The compositor gave the screen's pixels in a form Tintlet cannot read (%1).").arg(detail).toStdString());
+    case ScreenCopyError::Cause::NoMemory:
+        break;
+    }
+    return notEnoughMemory(size);
+}
+
+} // namespace
+
+WaylandScreenReader::WaylandScreenReader(std::optional<wayland::Protocol> protocol)
+    : m_protocol(protocol)
+    , m_display(std::make_unique<X11ScreenReader>())
+{
+}
+
+WaylandScreenReader::WaylandScreenReader(std::unique_ptr<wayland::ScreenCopyClient> client,
+                                         std::optional<wayland::Protocol> protocol)
+    : m_protocol(protocol)
+    , m_client(std::move(client))
+    , m_display(std::make_unique<X11ScreenReader>())
+{
+}
+
+WaylandScreenReader::~WaylandScreenReader() = default;
+
+wayland::ScreenCopyClient& WaylandScreenReader::client()
+{
+    // A compositor restarted, or a connection that failed, is reached
+    // afresh at the next read.
+    if (!m_client || m_client->broken()) {
+        m_client.reset();
+        m_client = std::make_unique<wayland::ScreenCopyClient>();
+    }
+    if (m_protocol)
+        m_client->use(*m_protocol);
+    return *m_client;
+}
+
+QRect WaylandScreenReader::primaryDisplay()
+{
+    return m_display->primaryDisplay();
+}
+
+QImage::Format WaylandScreenReader::pictureFormat()
+{
+    return m_display->pictureFormat();
+}
+
+QImage WaylandScreenReader::read(const QRect& rect)
+{
+    if (rect.isEmpty())
+        return {};
+    QImage picture;
+    try {
+        picture = wayland::compose(rect, client().read(rect));
+    } catch (const ScreenCopyError& error) {
+        throw userError(error, rect.size());
+    }
+    checkedPicture(picture, rect.size());
+    const QImage::Format format = pictureFormat();
+    return format == QImage::Format_RGB32 ? picture : checkedPicture(picture.convertToFormat(format), rect.size());
+}
+
+} // namespace platform
