@@ -1,9 +1,11 @@
-// A snapshot through the desktop's Screenshot portal, in-process on a
-// headless sway (tests/waylandsession), against the compositor's own
+// A snapshot on a headless sway (tests/waylandsession), in-process, through
+// the compositor's screen copy (the reader Tintlet chooses there) and
+// through the desktop's Screenshot portal, against the compositor's own
 // screenshot tool, grim, reading the same rectangle in the same run, and
-// grim reading the whole screen, which is what the portal does. A
-// terminal full of coloured blocks lies beneath, so both have real pictures
-// to encode.
+// grim reading the whole screen, which is what the portal does. The readers
+// take turns round by round, so the machine's load falls on each alike. A
+// terminal full of coloured blocks lies beneath, so every one has a real
+// picture to read and encode.
 
 #include "AppFixture.h"
 #include "Median.h"
@@ -11,7 +13,10 @@
 #include "XInput.h"
 
 #include "capture/dcf.h"
+#include "platform/screen/PortalScreenReader.h"
+#include "platform/screen/ScreenCapture.h"
 #include "platform/screen/ScreenWait.h"
+#include "platform/screen/WaylandScreenReader.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -68,10 +73,18 @@ int main(int argc, char** argv)
     xinput::settle(300);
 
     QTemporaryDir folder;
-    std::vector<double> ours, baseline, whole;
+    std::vector<double> direct, portal, baseline, whole;
     for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
-        const double o = snapshotMsLessWait();
+        platform::screenCapture().setReader(std::make_unique<platform::WaylandScreenReader>());
+        const double d = snapshotMsLessWait();
         xinput::settle(200);
+        platform::screenCapture().setReader(std::make_unique<platform::PortalScreenReader>());
+        const double p = snapshotMsLessWait();
+        xinput::settle(200);
+        if (!application.errors.isEmpty()) {
+            std::fprintf(stderr, "a snapshot failed: %s\n", qPrintable(application.errors.join('\n')));
+            return 1;
+        }
 
         const QRect client = dcform->clientRectInScreenPixels();
         auto start = Clock::now();
@@ -91,25 +104,32 @@ int main(int argc, char** argv)
         xinput::settle(200);
         if (round < kWarmUpRounds)
             continue;
-        ours.push_back(o);
+        direct.push_back(d);
+        portal.push_back(p);
         baseline.push_back(b);
         whole.push_back(w);
     }
     terminal.kill();
     terminal.waitForFinished();
 
-    const double o = median(ours);
+    const double d = median(direct);
+    const double p = median(portal);
     const double b = median(baseline);
     const double w = median(whole);
     const QSize picture = dcform->snapshot().size();
-    std::printf("Portal snapshot on headless sway, %dx%d picture, medians of %d after %d warm-up rounds\n",
+    std::printf("Snapshot on headless sway, %dx%d picture, TakeSnapshot less its 100 ms wait, medians of %d after %d "
+                "warm-up rounds\n",
                 picture.width(), picture.height(), kRounds, kWarmUpRounds);
-    std::printf("  %-18s %-34s %9.3f ms\n", "snapshot", "TakeSnapshot less its 100 ms wait", o);
     std::printf("  %-18s %-34s %9.3f ms\n", "", "grim, the same rectangle", b);
-    std::printf("  %-18s %-34s %9.2fx  (aim: at most 1.5x) %s\n", "", "ratio", o / b, o / b <= 1.5 ? "met" : "MISSED");
+    std::printf("  %-18s %-34s %9.3f ms\n", "screen copy", "through the compositor's screen copy", d);
+    std::printf("  %-18s %-34s %9.2fx  (aim: at most 1.2x) %s\n", "", "ratio to grim", d / b,
+                d / b <= 1.2 ? "met" : "MISSED");
+    std::printf("  %-18s %-34s %9.3f ms\n", "portal", "through the Screenshot portal", p);
+    std::printf("  %-18s %-34s %9.2fx  (aim: at most 1.5x) %s\n", "", "ratio to grim", p / b,
+                p / b <= 1.5 ? "met" : "MISSED");
     // The portal has no way to ask for a part of the screen: the wlroots back
     // end shoots all of it, so this is the floor under the portal's figure.
     std::printf("  %-18s %-34s %9.3f ms\n", "", "grim, the whole screen", w);
-    std::printf("  %-18s %-34s %9.2fx\n", "", "ratio to the whole screen", o / w);
+    std::printf("  %-18s %-34s %9.2fx\n", "", "portal's ratio to the whole screen", p / w);
     return 0;
 }
