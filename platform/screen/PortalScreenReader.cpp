@@ -2,7 +2,11 @@
 
 #include "X11ScreenReader.h"
 
+#include "platform/wayland/OutputLayout.h"
+
+#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -10,13 +14,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 
-#include <cmath>
 #include <optional>
 
 namespace platform {
@@ -27,11 +29,36 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
-QString withWhatToDo(const QString& cause)
+QString tr(const char* text)
 {
-    return cause
-        + QStringLiteral(" Install or start xdg-desktop-portal and the portal back end for this desktop "
-                         "(xdg-desktop-portal-gnome, -kde or -wlr), or use Tintlet on an X11 session.");
+    return QCoreApplication::translate("PortalScreenReader", text);
+}
+
+// What a failed call to the portal tells the user: the piece that is
+// missing, by the D-Bus error, and what to install.
+QString callFailure(const QDBusError& error)
+{
+    switch (error.type()) {
+    case QDBusError::ServiceUnknown:
+        return tr("No screenshot portal runs on this desktop: nothing on the session bus provides "
+                  "org.freedesktop.portal.Desktop (%1). Install xdg-desktop-portal and this desktop's back end "
+                  "(xdg-desktop-portal-gnome, -kde, or -wlr with grim), then log in again. Run \"tintlet "
+                  "--check-screen\" to see how Tintlet reads the screen here.")
+            .arg(error.message());
+    case QDBusError::UnknownInterface:
+    case QDBusError::UnknownMethod:
+    case QDBusError::UnknownObject:
+        return tr("The desktop's portal (xdg-desktop-portal) runs but offers no Screenshot interface: its back end for "
+                  "this desktop is missing or did not start (%1). Install xdg-desktop-portal-gnome, -kde, or -wlr "
+                  "with grim, whichever fits this desktop, then log in again. Run \"tintlet --check-screen\" to see "
+                  "how Tintlet reads the screen here.")
+            .arg(error.message());
+    default:
+        return tr("The desktop's screenshot portal did not take the request (%1). Check that xdg-desktop-portal and "
+                  "this desktop's back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running. Run "
+                  "\"tintlet --check-screen\" to see how Tintlet reads the screen here.")
+            .arg(error.message());
+    }
 }
 
 [[noreturn]] void fail(const QString& message)
@@ -131,9 +158,9 @@ QImage PortalScreenReader::screenshot()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        fail(withWhatToDo(
-            QStringLiteral("Tintlet cannot read this desktop's screen: there is no D-Bus session bus to reach "
-                           "the desktop's screenshot portal.")));
+        fail(tr("Tintlet cannot read this desktop's screen: there is no D-Bus session bus to reach the desktop's "
+                "screenshot portal. Start the program from the desktop's own session, where xdg-desktop-portal "
+                "runs. Run \"tintlet --check-screen\" to see how Tintlet reads the screen here."));
 
     QEventLoop loop;
     ResponseCatcher catcher(loop);
@@ -152,11 +179,11 @@ QImage PortalScreenReader::screenshot()
     call << QString() << options;
     QDBusPendingCallWatcher watcher(bus.asyncCall(call, int(m_timeout.count())));
 
-    QString callError;
+    std::optional<QDBusError> callError;
     QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, [&] {
         QDBusPendingReply<QDBusObjectPath> reply = watcher;
         if (reply.isError()) {
-            callError = reply.error().message();
+            callError = reply.error();
             loop.quit();
             return;
         }
@@ -175,27 +202,27 @@ QImage PortalScreenReader::screenshot()
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     listen(bus, path, &catcher, false);
 
-    if (!callError.isEmpty())
-        fail(withWhatToDo(
-            QStringLiteral("The desktop's screenshot portal is not available (%1).").arg(callError)));
+    if (callError)
+        fail(callFailure(*callError));
     if (!catcher.code)
-        fail(withWhatToDo(QStringLiteral("The desktop's screenshot portal did not answer within %1 s.")
-                                               .arg(m_timeout.count() / 1000.0)));
+        fail(tr("The desktop's screenshot portal did not answer within %1 s. Check that xdg-desktop-portal and this "
+                "desktop's back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running.")
+                 .arg(m_timeout.count() / 1000.0));
     const QString file = QUrl(catcher.results.value(QStringLiteral("uri")).toString()).toLocalFile();
     if (*catcher.code == 1)
-        fail(QStringLiteral(
-            "The desktop did not let Tintlet take a screenshot. Allow screenshots for Tintlet in the desktop's "
-            "privacy settings (GNOME asks the first time), then try again."));
+        fail(tr("The desktop did not let Tintlet take a screenshot. Allow screenshots for Tintlet in the desktop's "
+                "privacy settings (GNOME asks the first time), then try again."));
     if (*catcher.code != 0 || file.isEmpty())
-        fail(withWhatToDo(QStringLiteral("The desktop's screenshot portal could not take a screenshot.")));
+        fail(tr("The desktop's screenshot portal could not take a screenshot. Check that this desktop's portal back "
+                "end is installed with what it needs (xdg-desktop-portal-wlr needs grim). Run \"tintlet "
+                "--check-screen\" to see how Tintlet reads the screen here."));
 
     QString readError;
     QImage image = readPng(file, &readError);
     // The file is ours to get rid of: the portal wrote it for this one read.
     QFile::remove(file);
     if (image.isNull())
-        fail(QStringLiteral("The screenshot the desktop's portal wrote could not be read (%1).")
-                                  .arg(readError));
+        fail(tr("The screenshot the desktop's portal wrote could not be read (%1).").arg(readError));
     return image;
 }
 
@@ -203,32 +230,20 @@ QImage PortalScreenReader::read(const QRect& rect)
 {
     if (rect.isEmpty())
         return {};
-    const QImage shot = checkedPicture(screenshot().convertToFormat(QImage::Format_RGB32), rect.size());
+    QImage shot = checkedPicture(screenshot().convertToFormat(QImage::Format_RGB32), rect.size());
 
     QSize root = rootSize();
     if (root.isEmpty())
         root = shot.size();
-    const double sx = double(shot.width()) / root.width();
-    const double sy = double(shot.height()) / root.height();
-
-    // As on X11, what lies outside the screen reads black.
-    QImage picture = checkedPicture(QImage(rect.size(), QImage::Format_RGB32), rect.size());
-    picture.fill(Qt::black);
-    const QRect part = rect.intersected(QRect(QPoint(0, 0), root));
-    if (!part.isEmpty()) {
-        const QRect source(QPoint(int(std::floor(part.x() * sx)), int(std::floor(part.y() * sy))),
-                           QPoint(int(std::ceil((part.right() + 1) * sx)) - 1, int(std::ceil((part.bottom() + 1) * sy)) - 1));
-        QImage piece = checkedPicture(shot.copy(source), rect.size());
-        // A scaled output gives several of its pixels for each pixel of
-        // ours; one of them stands for the lot, unblended, so flat colours
-        // stay exact.
-        if (piece.size() != part.size())
-            piece = checkedPicture(piece.scaled(part.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation),
-                                   rect.size());
-        QPainter painter(&picture);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(part.topLeft() - rect.topLeft(), piece);
-    }
+    // The portal's picture is the whole screen at one scale. On a scaled
+    // output it has several pixels, or one and a half, for each pixel of
+    // ours; each of ours takes the one under its corner, unblended, as the
+    // compositor's screen copy is read, so flat colours stay exact. What
+    // lies outside the screen reads black, as on X11.
+    const wayland::Output whole{QString(), QRect(QPoint(0, 0), root), shot.size()};
+    std::vector<wayland::OutputPicture> pieces;
+    pieces.push_back({whole, whole.logical, std::move(shot)});
+    const QImage picture = checkedPicture(wayland::compose(rect, pieces), rect.size());
     const QImage::Format format = pictureFormat();
     return format == QImage::Format_RGB32 ? picture : checkedPicture(picture.convertToFormat(format), rect.size());
 }

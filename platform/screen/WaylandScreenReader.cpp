@@ -28,9 +28,10 @@ ScreenReadError userError(const ScreenCopyError& error, const QSize& size)
                 .toStdString());
     case ScreenCopyError::Cause::NoProtocol:
         return ScreenReadError(
-            tr("This compositor offers no screen copy (neither ext-image-copy-capture-v1 nor wlr-screencopy), so "
-               "Tintlet cannot read the screen from it. Install xdg-desktop-portal and this desktop's portal back "
-               "end (xdg-desktop-portal-gnome, -kde or -wlr), then start Tintlet again.")
+            tr("This compositor offers no screen copy Tintlet can use (%1), so Tintlet cannot read the screen from "
+               "it. Install xdg-desktop-portal and this desktop's portal back end (xdg-desktop-portal-gnome, -kde or "
+               "-wlr), then start Tintlet again; where TINTLET_SCREEN_READER is set, unset it.")
+                .arg(detail)
                 .toStdString());
     case ScreenCopyError::Cause::NoAnswer:
         return ScreenReadError(

@@ -1,10 +1,17 @@
 """The real program on a Wayland desktop (run under tests/waylandsession):
 its windows live on the desktop's XWayland, and what lies beneath them is a
 native Wayland window, a terminal painted with blocks of known colours,
-which only the desktop's Screenshot portal can see. The hover readout, a
-pick, "Save picture" and the full-screen capture must all read that
-window's exact pixels; with the portal gone, a snapshot and a full-screen
-capture say so in an error box and save nothing.
+which only the compositor (through its screen copy or the desktop's
+Screenshot portal) can see. The hover readout, a pick, "Save picture" and
+the full-screen capture must all read that window's exact pixels, on every
+output, whatever its scale: where a pixel of XWayland's covers several of
+the output's, or one and a half, the output's pixel under its corner.
+
+The reader is the one the program chooses, or the one
+TINTLET_SCREEN_READER names. Through the portal, with the portal gone, a
+snapshot and a full-screen capture say so in an error box and save nothing.
+With WAYLAND_TEST_STOP_PORTAL=1 the portal is stopped before the program
+starts.
 
 One program run does it all: the desktop takes seconds to start."""
 
@@ -26,6 +33,7 @@ from tintlet_driver import (Tintlet, active_window, client_rect, is_viewable, re
                             wait_for_steady, xdotool)
 
 DESKTOP = os.environ.get("XDG_CURRENT_DESKTOP", "")
+READER = os.environ.get("TINTLET_SCREEN_READER", "")
 
 # The terminal's blocks, chosen apart from each other and from everything
 # the desktop and the program draw.
@@ -63,17 +71,17 @@ def root_size():
     return field("Width"), field("Height")
 
 
-def in_root_pixels(shot):
-    """`shot`, a picture of the screen in the output's pixels, at the X
-    screen's size: as the program reads a scaled output, the first output
-    pixel of each X pixel's group, unblended."""
-    size = root_size()
-    if shot.size == size:
+def in_logical_pixels(shot, logical_size):
+    """`shot`, an output's own pixels, at its logical size: each logical
+    pixel takes the output pixel under its top-left corner, unblended (at
+    a scale of 1.5, logical 1 lies at 1.5, inside pixel 1)."""
+    if shot.size == logical_size:
         return shot
-    sx, sy = shot.width / size[0], shot.height / size[1]
-    # The transform samples at the middle of each X pixel; a quarter
-    # pixel in from the group's corner instead.
-    return shot.transform(size, Image.AFFINE, (sx, 0, 0.25 - sx / 2, 0, sy, 0.25 - sy / 2), Image.NEAREST)
+    sx, sy = shot.width / logical_size[0], shot.height / logical_size[1]
+    # The transform samples at the middle of each logical pixel; a sliver
+    # past its corner instead, which stays inside the corner's pixel.
+    sliver = 1 / 64
+    return shot.transform(logical_size, Image.AFFINE, (sx, 0, sliver - sx / 2, 0, sy, sliver - sy / 2), Image.NEAREST)
 
 
 def hex_of(rgb):
@@ -134,29 +142,60 @@ class Sway:
     """Moves and focuses windows through sway's IPC, standing in for the
     person's drag and click, which XTest cannot give the compositor."""
 
+    def outputs(self):
+        """Each output's name and place in the layout, left to right."""
+        outputs = json.loads(run("swaymsg", "-t", "get_outputs"))
+        placed = [(o["name"], (o["rect"]["x"], o["rect"]["y"], o["rect"]["width"], o["rect"]["height"]))
+                  for o in outputs if o.get("active")]
+        return sorted(placed, key=lambda o: o[1])
+
     def shoot(self, path):
-        """The screen, read by a program of the compositor's own kind."""
-        return in_root_pixels(grim(path))
+        """The screen in XWayland's pixels, read output by output by a
+        program of the compositor's own kind, each output in its own
+        pixels."""
+        picture = Image.new("RGB", root_size())
+        for name, (x, y, w, h) in self.outputs():
+            run("grim", "-o", name, path)
+            picture.paste(in_logical_pixels(opened(path), (w, h)), (x, y))
+        return picture
+
+    def start_terminals(self, command):
+        """A maximised terminal on each output."""
+        terminals = []
+        for index, (name, _) in enumerate(self.outputs()):
+            run("swaymsg", "focus", "output", name)
+            terminals.append(subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            wait_for(lambda: len(self.content_rects()) == index + 1, timeout=20, what=f"the terminal on {name}")
+        return terminals
 
     def move(self, wid, x, y):
-        run("swaymsg", f"[id={wid}] move position {x} {y}")
+        run("swaymsg", f"[id={wid}] move absolute position {x} {y}")
 
     def focus(self, wid):
         run("swaymsg", f"[id={wid}] focus")
         wait_for(lambda: active_window() == wid, what="the window to take the focus")
 
-    def content_rect(self):
-        """Where the terminal draws, from sway's tree."""
+    def content_rects(self):
+        """Where the terminals draw, from sway's tree, left to right."""
+        found = []
+
         def find(node):
             if node.get("app_id") == "foot":
                 r = node["rect"]
-                return (r["x"], r["y"], r["width"], r["height"])
+                found.append((r["x"], r["y"], r["width"], r["height"]))
             for child in node.get("nodes", []) + node.get("floating_nodes", []):
-                found = find(child)
-                if found:
-                    return found
-            return None
-        return find(json.loads(run("swaymsg", "-t", "get_tree")))
+                find(child)
+        find(json.loads(run("swaymsg", "-t", "get_tree")))
+        return sorted(found)
+
+    def make_primary(self, index):
+        """Makes the X screen's monitor `index` (left to right) the
+        primary one, the one a full-screen capture reads."""
+        monitors = []
+        for line in run("xrandr", "--listmonitors").splitlines()[1:]:
+            fields = line.split()
+            monitors.append((int(fields[2].split("+")[1]), fields[-1]))
+        run("xrandr", "--output", sorted(monitors)[index][1], "--primary")
 
 
 class Gnome:
@@ -181,6 +220,12 @@ class Gnome:
         shot.save(path)
         return shot
 
+    def outputs(self):
+        return [("Meta-0", (0, 0) + root_size())]
+
+    def start_terminals(self, command):
+        return [subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
+
     def move(self, wid, x, y):
         xdotool("windowmove", "--sync", wid, x, y)
 
@@ -188,10 +233,13 @@ class Gnome:
         xdotool("windowactivate", wid)
         wait_for(lambda: active_window() == wid, what="the window to take the focus")
 
-    def content_rect(self):
+    def content_rects(self):
         # The maximised terminal fills the screen below the top bar; the
         # start-up notification covers the top centre for a while.
-        return (0, 160, 1280, 1024 - 160)
+        return [(0, 160, 1280, 1024 - 160)]
+
+    def make_primary(self, index):
+        pass
 
 
 @unittest.skipUnless(os.environ.get("WAYLAND_DISPLAY"), "runs under tests/waylandsession")
@@ -200,22 +248,27 @@ class WaylandDesktop(unittest.TestCase):
         self.desktop = Sway() if DESKTOP == "sway" else Gnome()
         self.folder = tempfile.mkdtemp(prefix="tintlet-wayland-")
         self.addCleanup(shutil.rmtree, self.folder)
-        self.terminal = subprocess.Popen(["foot", "--maximized", "-o", "colors.background=%02x%02x%02x" % BACKGROUND,
-                                          "sh", "-c", blocks_script()],
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(self.terminal.wait)
-        self.addCleanup(self.terminal.terminate)
+        if os.environ.get("WAYLAND_TEST_STOP_PORTAL") == "1":
+            # A portal that has gone away before the program starts.
+            os.kill(int(os.environ["WAYLAND_SESSION_PORTAL_PID"]), 15)
+        command = ["foot", "--maximized", "-o", "colors.background=%02x%02x%02x" % BACKGROUND, "sh", "-c",
+                   blocks_script()]
+        for terminal in self.desktop.start_terminals(command):
+            self.addCleanup(terminal.wait)
+            self.addCleanup(terminal.terminate)
         # The screen as the compositor shows it before the program starts.
         reference = os.path.join(self.folder, "reference.png")
-        wait_for(lambda: self.painted(reference), timeout=20, what="the terminal's blocks")
+        wait_for(lambda: self.painted(reference), timeout=20, what="the terminals' blocks")
         self.screen = self.desktop.shoot(reference)
         os.remove(reference)
 
     def painted(self, path):
         shot = self.desktop.shoot(path)
-        x, y, w, h = self.desktop.content_rect() or (0, 0, 1, 1)
-        colours = {c for _, c in crop(shot, (x + w // 4, y + h // 4, w // 2, h // 2)).getcolors(1 << 20)}
-        return set(PALETTE) <= colours
+        for x, y, w, h in self.desktop.content_rects():
+            colours = {c for _, c in crop(shot, (x + w // 4, y + h // 4, w // 2, h // 2)).getcolors(1 << 20)}
+            if not set(PALETTE) <= colours:
+                return False
+        return True
 
     def save(self, app, button, name):
         """Runs `button`'s save dialog and saves to `name` in the folder."""
@@ -253,59 +306,82 @@ class WaylandDesktop(unittest.TestCase):
         app.wait_until_closed(box, what="the error box to close")
         return text
 
-    def test_the_portal_reads_native_windows_and_its_absence_is_reported(self):
+    def picks_on(self, app, content, name):
+        """Puts the windows on the terminal drawing at `content` and checks
+        the hover readout, a pick and "Save picture" there; gives the
+        snapshot's rectangle and what it must hold."""
+        # The windows go where nothing of the program lies beneath the
+        # capture window, which then takes a new snapshot. sway puts an X11
+        # window back in the middle of its output each time it is shown
+        # again, and the program then takes the snapshot where the window
+        # landed: the picture is what lies beneath the window's last place.
+        cx, cy, cw, ch = content
+        self.desktop.move(app.main, cx + 40, cy + 40)
+        self.desktop.move(app.capture, cx + 640, cy + 420)
+        # mutter puts a window a title bar's height off the asked place at
+        # first and moves it there a moment later; sway may put it back in
+        # the middle when a retake shows it again.
+        self.wait_until_put(app.capture, where=lambda rect: overlap(rect, content))
+        self.desktop.focus(app.main)
+        app.click("update_but")
+        snapped = self.wait_until_put(app.capture, where=lambda rect: overlap(rect, content))
+        main = client_rect(app.main)
+        self.assertFalse(overlap(main, snapped), "the main window lies clear of the capture window")
+        expected = crop(self.screen, snapped)
+        self.assertGreaterEqual(len(expected.getcolors(1 << 20)), 3, "the blocks are beneath the window")
+
+        # The hover readout and a pick.
+        x, y, w, h = snapped
+        for dx, dy in ((w // 4, h // 3), (w // 2, h // 2), (3 * w // 4, 2 * h // 3)):
+            pixel = expected.getpixel((dx, dy))
+            readout = "R: %d G: %d B: %d" % pixel
+
+            def hovered():
+                # The pointer comes from a neighbouring pixel, as a hand
+                # moves it, until the window has its first move.
+                app.move(x + dx + 1, y + dy)
+                app.move(x + dx, y + dy)
+                return title(app.capture) == readout
+            try:
+                wait_for(hovered, timeout=5, what="the hover readout")
+            except AssertionError:
+                self.assertEqual(title(app.capture), readout, f"at {(dx, dy)} of the snapshot at {snapped}")
+        xdotool("click", 1)
+        self.desktop.focus(app.main)
+        self.assertEqual(app.read_readout("f_hex"), hex_of(pixel))
+
+        # "Save picture" saves the exact pixels.
+        picture = self.save(app, "save_but", name)
+        self.assertEqual(differing_pixels(picture, expected), 0, f"the picture of {snapped}")
+        return snapped, expected
+
+    def test_native_windows_read_exactly_on_every_output(self):
         started = lambda a: is_viewable(a.main) and is_viewable(a.capture)
         with Tintlet(cwd=self.folder, started=started) as app:
-            # The windows go where nothing of the program lies beneath the
-            # capture window, which then takes a new snapshot. sway puts an
-            # X11 window back in the middle each time it is shown again, and
-            # the program then takes the snapshot where the window landed:
-            # the picture is what lies beneath the window's last place.
-            cx, cy, cw, ch = self.desktop.content_rect()
-            self.desktop.move(app.main, cx + 40, cy + 40)
-            self.desktop.move(app.capture, cx + 640, cy + 420)
-            # mutter puts a window a title bar's height off the asked place
-            # at first and moves it there a moment later; sway may put it
-            # back in the middle when a retake shows it again.
-            self.wait_until_put(app.capture)
-            app.click("update_but")
-            snapped = self.wait_until_put(app.capture)
-            main = client_rect(app.main)
-            self.assertFalse(overlap(main, snapped), "the main window lies clear of the capture window")
-            expected = crop(self.screen, snapped)
-            self.assertGreaterEqual(len(expected.getcolors(1 << 20)), 3, "the blocks are beneath the window")
+            contents = self.desktop.content_rects()
+            outputs = self.desktop.outputs()
+            for index, content in enumerate(contents):
+                with self.subTest(output=outputs[index][0]):
+                    snapped, expected = self.picks_on(app, content, f"picture{index}.bmp")
 
-            # The hover readout and a pick.
-            x, y, w, h = snapped
-            for dx, dy in ((w // 4, h // 3), (w // 2, h // 2), (3 * w // 4, 2 * h // 3)):
-                pixel = expected.getpixel((dx, dy))
-                readout = "R: %d G: %d B: %d" % pixel
+            # The full-screen capture reads the primary monitor: each output
+            # in turn.
+            for index, (name, (ox, oy, ow, oh)) in enumerate(outputs):
+                with self.subTest(full_screen=name):
+                    self.desktop.make_primary(index)
+                    self.desktop.focus(app.main)
+                    full = self.save(app, "full_but", f"full{index}.bmp")
+                    self.assertEqual(full.size, (ow, oh))
+                    cx, cy, cw, ch = contents[index]
+                    content = (cx - ox, cy - oy + 10, cw, ch - 10)
+                    self.assertEqual(differing_pixels(crop(full, content),
+                                                      crop(crop(self.screen, (ox, oy, ow, oh)), content)), 0,
+                                     "the full-screen capture holds the terminal exactly")
 
-                def hovered():
-                    # The pointer comes from a neighbouring pixel, as a hand
-                    # moves it, until the window has its first move.
-                    app.move(x + dx + 1, y + dy)
-                    app.move(x + dx, y + dy)
-                    return title(app.capture) == readout
-                try:
-                    wait_for(hovered, timeout=5, what="the hover readout")
-                except AssertionError:
-                    self.assertEqual(title(app.capture), readout, f"at {(dx, dy)} of the snapshot at {snapped}")
-            xdotool("click", 1)
-            self.desktop.focus(app.main)
-            self.assertEqual(app.read_readout("f_hex"), hex_of(pixel))
-
-            # "Save picture" and the full-screen capture save the exact pixels.
-            picture = self.save(app, "save_but", "picture.bmp")
-            self.assertEqual(differing_pixels(picture, expected), 0)
-            full = self.save(app, "full_but", "full.bmp")
-            self.assertEqual(full.size, self.screen.size)
-            content = (cx, cy + 10, cw, ch - 10)
-            self.assertEqual(differing_pixels(crop(full, content), crop(self.screen, content)), 0,
-                             "the full-screen capture holds the terminal exactly")
-
-            # Without the portal: an error box that says what to do, the old
-            # picture kept, no dialog and no file.
+            if READER != "portal":
+                return
+            # Without the portal: an error box that says what is missing and
+            # what to install, the old picture kept, no dialog and no file.
             os.kill(int(os.environ["WAYLAND_SESSION_PORTAL_PID"]), 15)
             time.sleep(0.5)
             before = sorted(os.listdir(self.folder))
@@ -314,6 +390,7 @@ class WaylandDesktop(unittest.TestCase):
             message = self.error_box(app)
             self.assertIn("screenshot portal", message)
             self.assertIn("xdg-desktop-portal", message)
+            self.assertIn("--check-screen", message)
             self.desktop.focus(app.main)
             app.click("full_but")
             self.assertIn("xdg-desktop-portal", self.error_box(app))

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cmath>
+
 using platform::PortalScreenReader;
 using platform::ScreenReadError;
 
@@ -26,14 +28,24 @@ QRgb patternAt(int x, int y)
     return qRgb(x & 255, y & 255, (x * 7 + y * 13) & 255);
 }
 
+// Which X pixel the screen's pixel `p` shows at `scale`: the one whose
+// corner lies in it, where one does. At 1.5, pixel 1 is half X pixel 0 and
+// half X pixel 1, whose corner (at 1.5) lies in it; the reader must take
+// it for X pixel 1.
+int shownBy(int p, double scale)
+{
+    const int corner = int(std::ceil(p / scale));
+    return int(std::floor(corner * scale)) == p ? corner : int(p / scale);
+}
+
 // The screen as the fake portal shows it: the pattern, each pixel of the
 // X root given as `scale` × `scale` pixels, as a scaled output gives them.
-QImage screenPicture(QSize root, int scale)
+QImage screenPicture(QSize root, double scale)
 {
     QImage image(root * scale, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, patternAt(x / scale, y / scale));
+            image.setPixel(x, y, patternAt(shownBy(x, scale), shownBy(y, scale)));
     return image;
 }
 
@@ -45,7 +57,7 @@ public:
     enum class Answer { Picture, Refused, Failed, Silent, NotAPicture };
 
     Answer answer = Answer::Picture;
-    int scale = 1;
+    double scale = 1;
     QSize root;
     QString folder;
     QString lastFile;
@@ -113,24 +125,44 @@ private slots:
     {
         PortalScreenReader reader(std::chrono::milliseconds(2000));
         const QString message = errorOf(reader, QRect(0, 0, 10, 10));
-        QVERIFY2(message.contains(QLatin1String("screenshot portal is not available")), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("No screenshot portal runs on this desktop")), qPrintable(message));
         QVERIFY2(message.contains(QLatin1String("xdg-desktop-portal")), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("tintlet --check-screen")), qPrintable(message));
+    }
+
+    void aPortalWithoutScreenshotsIsToldApart()
+    {
+        // The portal's service runs, but no back end gave it a Screenshot
+        // interface.
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("bare-portal"));
+        QObject bare;
+        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &bare));
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        PortalScreenReader reader(std::chrono::milliseconds(2000));
+        const QString message = errorOf(reader, QRect(0, 0, 10, 10));
+        bus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("bare-portal"));
+        QVERIFY2(message.contains(QLatin1String("offers no Screenshot interface")), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("xdg-desktop-portal-gnome, -kde, or -wlr")), qPrintable(message));
     }
 
     void readsTheRectangleAndDeletesTheFile_data()
     {
-        QTest::addColumn<int>("scale");
+        QTest::addColumn<double>("scale");
         QTest::addColumn<QRect>("rect");
-        QTest::newRow("inside") << 1 << QRect(100, 60, 279, 235);
-        QTest::newRow("a corner") << 1 << QRect(0, 0, 1, 1);
-        QTest::newRow("over the right and bottom edges") << 1 << QRect(m_root.width() - 30, m_root.height() - 20, 50, 40);
-        QTest::newRow("over the left and top edges") << 1 << QRect(-7, -5, 20, 20);
-        QTest::newRow("a screen scaled by 2") << 2 << QRect(101, 61, 279, 235);
+        QTest::newRow("inside") << 1.0 << QRect(100, 60, 279, 235);
+        QTest::newRow("a corner") << 1.0 << QRect(0, 0, 1, 1);
+        QTest::newRow("over the right and bottom edges") << 1.0 << QRect(m_root.width() - 30, m_root.height() - 20, 50, 40);
+        QTest::newRow("over the left and top edges") << 1.0 << QRect(-7, -5, 20, 20);
+        QTest::newRow("a screen scaled by 2") << 2.0 << QRect(101, 61, 279, 235);
+        QTest::newRow("a screen scaled by 1.5") << 1.5 << QRect(101, 61, 279, 235);
+        QTest::newRow("scaled by 1.5, to the far corner") << 1.5 << QRect(m_root.width() - 9, m_root.height() - 7, 9, 7);
     }
 
     void readsTheRectangleAndDeletesTheFile()
     {
-        QFETCH(int, scale);
+        QFETCH(double, scale);
         QFETCH(QRect, rect);
         registerPortal();
         m_portal.answer = FakePortal::Answer::Picture;
