@@ -356,6 +356,15 @@ class WaylandDesktop(unittest.TestCase):
         return snapped, expected
 
     def test_native_windows_read_exactly_on_every_output(self):
+        if DESKTOP == "sway":
+            # The whole desktop at once, across every output, through the
+            # reader the program chooses: what a screen-wide read gets.
+            # (GNOME's top bar has a clock.)
+            whole = os.path.join(self.folder, "whole.png")
+            run(os.environ["TINTLET_READ_SCREEN"], whole, timeout=60)
+            self.assertEqual(differing_pixels(opened(whole), self.screen), 0, "the whole desktop reads exactly")
+            os.remove(whole)
+
         started = lambda a: is_viewable(a.main) and is_viewable(a.capture)
         with Tintlet(cwd=self.folder, started=started) as app:
             contents = self.desktop.content_rects()
