@@ -322,7 +322,6 @@ class WaylandDesktop(unittest.TestCase):
         # first and moves it there a moment later; sway may put it back in
         # the middle when a retake shows it again.
         self.wait_until_put(app.capture, where=lambda rect: overlap(rect, content))
-        self.desktop.focus(app.main)
         app.click("update_but")
         snapped = self.wait_until_put(app.capture, where=lambda rect: overlap(rect, content))
         main = client_rect(app.main)
