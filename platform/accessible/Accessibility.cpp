@@ -11,9 +11,12 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Slider.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -315,38 +318,76 @@ public:
         }
         return QAccessibleWidget::text(t);
     }
+};
 
-    // A drop-down menu is a window of its own, which Qt leaves out of the
-    // program's tree; while one of the form's menus is open it is listed
-    // after the form's controls, where its own interface says it belongs.
-    int childCount() const override { return QAccessibleWidget::childCount() + int(openMenus().size()); }
+// The program itself, the root of its tree on the accessibility bus: its
+// windows and, while they are open, its pop-up menus.
+//
+// Qt answers a pop-up's parent with the application, as for every window,
+// but leaves pop-ups out of the application's children; so an assistive
+// tool walking down from the program never meets a context menu, and the
+// menu's items cannot be found or read. Listing every open menu here, where its own interface says it belongs, puts each one on
+// the bus the same way from both ends, whichever widget opened it: ours,
+// Qt's standard ones of a text box or scroll bar, or a dialog's. A submenu
+// is reached through the item that opens it, as its interface says.
+class ApplicationAccessible : public QAccessibleObject {
+public:
+    ApplicationAccessible()
+        : QAccessibleObject(qApp)
+    {
+    }
+
+    QWindow* window() const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return nullptr; }
+    int childCount() const override { return int(children().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const int own = QAccessibleWidget::childCount();
-        if (index < own)
-            return QAccessibleWidget::child(index);
-        const QList<QMenu*> menus = openMenus();
-        index -= own;
-        return index < menus.size() ? QAccessible::queryAccessibleInterface(menus.at(index)) : nullptr;
+        const QObjectList list = children();
+        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list.at(index)) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const int own = QAccessibleWidget::indexOfChild(child);
-        if (own >= 0 || !child)
-            return own;
-        const qsizetype menu = openMenus().indexOf(qobject_cast<QMenu*>(child->object()));
-        return menu < 0 ? -1 : QAccessibleWidget::childCount() + int(menu);
+        return child ? int(children().indexOf(child->object())) : -1;
     }
+    QAccessibleInterface* focusChild() const override
+    {
+        QWindow* focus = QGuiApplication::focusWindow();
+        return focus ? focus->accessibleRoot() : nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QGuiApplication::applicationName();
+        if (t == QAccessible::Description)
+            return QGuiApplication::applicationFilePath();
+        return {};
+    }
+    QAccessible::Role role() const override { return QAccessible::Application; }
+    QAccessible::State state() const override { return {}; }
 
 private:
-    QList<QMenu*> openMenus() const
+    static bool isOpenMenu(QObject* object)
     {
-        QList<QMenu*> open;
-        for (QMenu* menu : widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
-            if (menu->isVisible())
-                open.append(menu);
+        auto* menu = qobject_cast<QMenu*>(object);
+        return menu && menu->isVisible() && menu->menuAction()->associatedObjects().isEmpty();
+    }
+
+    // The top-level windows in Qt's order, each pop-up only while it is an
+    // open menu of its own.
+    static QObjectList children()
+    {
+        QObjectList list;
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (window->type() == Qt::Desktop)
+                continue;
+            QAccessibleInterface* root = window->accessibleRoot();
+            if (!root || !root->object())
+                continue;
+            if (window->type() == Qt::Popup && !isOpenMenu(root->object()))
+                continue;
+            list.append(root->object());
         }
-        return open;
+        return list;
     }
 };
 
@@ -354,7 +395,11 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
     // Asked once per class up an object's hierarchy, most derived first;
     // answering on the first ask covers every kind below by its own type.
-    if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
+    if (!object || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (object == qApp)
+        return new ApplicationAccessible;
+    if (!object->isWidgetType())
         return nullptr;
     if (auto* b = qobject_cast<GlyphButton*>(object))
         return new GlyphButtonAccessible(b);

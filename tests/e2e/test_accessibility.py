@@ -10,7 +10,7 @@ import unittest
 import pyatspi
 from gi.repository import Atspi
 
-from tintlet_driver import Tintlet, is_viewable, wait_for
+from tintlet_driver import Tintlet, client_rect, is_viewable, wait_for
 
 # Roles of objects a person acts on; each of them needs a name.
 INTERACTIVE_ROLES = {
@@ -95,6 +95,20 @@ def text_of(obj):
     return text.getText(0, text.characterCount)
 
 
+def children(obj):
+    return [c for c in (obj.getChildAtIndex(i) for i in range(obj.childCount)) if c is not None]
+
+
+def open_menus(root):
+    return [obj for obj in walk(refreshed(root)) if obj.getRoleName() == "popup menu"]
+
+
+def item_names(menu):
+    """The menu's item names, each without the shortcut Qt writes after a
+    tab."""
+    return [item.name.split("\t")[0] for item in children(menu) if item.getRoleName() == "menu item"]
+
+
 def problems_in(root):
     """Every interactive object without a name, and every object that a
     person can act on but whose role says nothing."""
@@ -166,6 +180,83 @@ class AccessibleTree(unittest.TestCase):
             wait_for(lambda: find(root, "menu item", "Hide main window"), what="the window menu")
             self.assertIsNotNone(find(root, "menu item", "Hide screen capture window"))
             app.key("Escape")
+
+
+# Every menu a person can open in the main window: what opens it, and items
+# it must offer. The standard items of a text box's menu are Qt's own.
+MAIN_WINDOW_MENUS = [
+    ("the window menu", lambda app, root: press(find(root, "push button", "Show/Hide forms")),
+     ["Hide screen capture window", "Hide main window"]),
+    ("the foreground hex readout's menu", lambda app, root: app.click("f_hex", button=3),
+     ["Copy", "Select All", "Copy as #RRGGBB", "Copy as rgb(r, g, b)"]),
+    ("the background hex readout's menu", lambda app, root: app.click("b_hex", button=3),
+     ["Copy", "Select All", "Copy as #RRGGBB", "Copy as rgb(r, g, b)"]),
+    ("an integer readout's menu", lambda app, root: app.click("f_int", button=3), ["Copy", "Paste", "Select All"]),
+    ("a numeric field's menu", lambda app, root: app.click("g_l", button=3), ["Copy", "Paste", "Select All"]),
+]
+
+
+class AccessibleMenus(unittest.TestCase):
+    """Each menu, opened as a person opens it, is on the bus with its items
+    while it is open, and only then: a child of the program, which is where
+    the menu itself says it belongs, so a screen reader finds it walking
+    down from the program and walking up from an item."""
+
+    def assertMenuOnTheBus(self, root, expected):
+        menu = wait_for(lambda: next((m for m in open_menus(root) if set(expected) <= set(item_names(m))), None),
+                        what=f"a menu with {expected} on the bus")
+        program = menu.parent
+        self.assertEqual((program.getRoleName(), program.name), ("application", root.name))
+        sibling = program.getChildAtIndex(menu.getIndexInParent())
+        self.assertEqual((sibling.getRoleName(), item_names(sibling)), ("popup menu", item_names(menu)))
+        for item in children(menu):
+            self.assertEqual(item.parent.getRoleName(), "popup menu", item.name)
+        self.assertNotIn("", item_names(menu))
+
+    def closeMenu(self, app, root):
+        app.key("Escape")
+        wait_for(lambda: not open_menus(root), what="the menu to leave the bus")
+
+    def test_every_menu_and_its_items(self):
+        with Tintlet() as app:
+            root = wait_for(lambda: application(app.process.pid), what="the program on the accessibility bus")
+            self.assertEqual(open_menus(root), [])
+            for what, open_menu, expected in MAIN_WINDOW_MENUS:
+                with self.subTest(what):
+                    open_menu(app, root)
+                    try:
+                        self.assertMenuOnTheBus(root, expected)
+                    finally:
+                        self.closeMenu(app, root)
+
+            # The About window's disclaimer, in a modal window of its own.
+            press(find(root, "push button", "About..."))
+            about = wait_for(lambda: app.find_window("about"), what="the About window")
+            wait_for(lambda: is_viewable(about), what="the About window on the screen")
+            x, y, _, _ = client_rect(about)
+            app.click_at(x + 100, y + 100, button=3)
+            try:
+                self.assertMenuOnTheBus(root, ["Copy", "Select All"])
+            finally:
+                self.closeMenu(app, root)
+            press(find(root, "push button", "OK"))
+            wait_for(lambda: not is_viewable(about), what="OK to close the About window")
+
+            # A menu that Qt's own save dialog opens: its file name box's.
+            press(find(root, "push button", "Save picture"))
+            dialog = wait_for(lambda: next((w for w in children(refreshed(root)) if w.getRoleName() == "dialog"
+                                            and "showing" in states(w)), None), what="the save dialog")
+            name_box = wait_for(lambda: next((o for o in walk(dialog) if o.getRoleName() == "text"
+                                              and "showing" in states(o)), None), what="the file name box")
+            x, y, width, height = name_box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            app.click_at(x + width // 2, y + height // 2, button=3)
+            try:
+                self.assertMenuOnTheBus(root, ["Copy", "Paste", "Select All"])
+            finally:
+                self.closeMenu(app, root)
+            app.key("Escape")
+            wait_for(lambda: not any(w.getRoleName() == "dialog" and "showing" in states(w)
+                                     for w in children(refreshed(root))), what="the save dialog to close")
 
 
 class AccessibleControls(unittest.TestCase):
