@@ -391,6 +391,41 @@ private:
     }
 };
 
+// Qt makes the interface of a menu's item once per action, the first time a
+// menu lists the action, and ties it to that menu for good. A menu built
+// afresh around the same actions at each opening (a widget's actions shown
+// as its context menu) would list items tied to a menu that is gone, which
+// say nothing; an action in two menus would speak for the other one. So, as
+// a menu opens, an item interface that belongs to another menu is dropped,
+// and Qt makes it anew for this one.
+class MenuItemRenewal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* menu = qobject_cast<QMenu*>(watched))
+                renew(menu);
+        }
+        return false;
+    }
+
+private:
+    static void renew(QMenu* menu)
+    {
+        for (QAction* action : menu->actions()) {
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
+            if (!item)
+                continue;
+            QAccessibleInterface* owner = item->isValid() ? item->parent() : nullptr;
+            if (!owner || owner->object() != menu)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+        }
+    }
+};
+
 QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
     // Asked once per class up an object's hierarchy, most derived first;
@@ -429,6 +464,7 @@ void installAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(makeInterface);
+    qApp->installEventFilter(new MenuItemRenewal(qApp));
 }
 
 } // namespace platform
