@@ -104,8 +104,9 @@ class Package(unittest.TestCase):
         path = os.path.join(self.share, "applications", f"{APP_ID}.desktop")
         result = run("desktop-file-validate", path)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        # Hints too: two main categories, for one, list the program twice.
         problems = [line for line in (result.stdout + result.stderr).splitlines()
-                    if "error:" in line or "warning:" in line]
+                    if "error:" in line or "warning:" in line or "hint:" in line]
         self.assertEqual(problems, [])
 
         entry = configparser.RawConfigParser(delimiters=("=",))
@@ -116,7 +117,7 @@ class Package(unittest.TestCase):
         self.assertEqual(desktop["GenericName"], "Colour Picker")
         self.assertEqual(desktop["Icon"], APP_ID)
         self.assertEqual(desktop["Exec"].split()[0], "tintlet")
-        self.assertEqual(desktop["Categories"].split(";")[:2], ["Graphics", "Utility"])
+        self.assertEqual(desktop["Categories"], "Graphics;")
         keywords = desktop["Keywords"].split(";")
         for keyword in ("colour", "color", "picker", "eyedropper", "hex", "contrast"):
             self.assertIn(keyword, keywords)
