@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/mainf.h"
 #include "capture/dcf.h"
+#include "contrast/ContrastPanel.h"
 #include "platform/accessible/Accessibility.h"
 #include "platform/forms/Application.h"
 #include "platform/screen/ScreenCheck.h"
@@ -45,5 +46,6 @@ int main(int argc, char** argv)
     application.createForm(MainForm);
     application.createForm(dcform);
     application.createForm(AboutForm);
+    application.createForm(ContrastForm);
     return application.run();
 }

@@ -7,6 +7,9 @@
 #include "colour/Contrast.h"
 #include "colour/Gradient.h"
 #include "colour/IntegerConversion.h"
+#include "colour/NearestContrast.h"
+#include "contrast/ContrastPanel.h"
+#include "contrast/ContrastTexts.h"
 #include "platform/forms/ErrorReport.h"
 #include "platform/forms/InformationBox.h"
 #include "platform/forms/NameOnlyIcons.h"
@@ -27,14 +30,17 @@
 #include "saving/BmpFile.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
 #include <functional>
 
 using namespace platform;
@@ -119,6 +125,27 @@ struct RadioKeyRow {
 const RadioKeyRow kRadioKeys[] = {
     {&TMainForm::fore_c, "Alt+F"},
     {&TMainForm::back_c, "Alt+B"},
+};
+
+// The sample's context menu, one row an item in menu order; whatever adds
+// to the menu adds a row here. An item with a key works from both windows,
+// as long as the main window is on the screen. The submenu of an item
+// without a handler is made by createSampleMenu().
+struct SampleMenuRow {
+    QAction* TMainForm::*action;
+    const char* text;
+    const char* key;
+    void (TMainForm::*click)(QObject*);
+};
+
+const SampleMenuRow kSampleMenu[] = {
+    {&TMainForm::contrastAction, QT_TRANSLATE_NOOP("TMainForm", "Contrast..."), "Alt+C",
+     &TMainForm::contrastActionClick},
+    {&TMainForm::nearestForegroundAction, QT_TRANSLATE_NOOP("TMainForm", "Use the nearest passing foreground"),
+     nullptr, &TMainForm::nearestForegroundActionClick},
+    {&TMainForm::nearestBackgroundAction, QT_TRANSLATE_NOOP("TMainForm", "Use the nearest passing background"),
+     nullptr, &TMainForm::nearestBackgroundActionClick},
+    {&TMainForm::visionAction, QT_TRANSLATE_NOOP("TMainForm", "Show as seen with"), nullptr, nullptr},
 };
 
 QString withKey(const char* description, const char* key)
@@ -222,6 +249,7 @@ TMainForm::TMainForm()
 
     createControls();
     createMenu();
+    createSampleMenu();
     setTabOrder();
     // The foreground's sample is the sample text's colour; its first change
     // also makes the label paint its own background from then on. The
@@ -360,6 +388,36 @@ void TMainForm::createMenu()
     sh_but->setDropDownMenu(PopupMenu1);
 }
 
+void TMainForm::createSampleMenu()
+{
+    visionMenu = new QMenu(this);
+    auto* visions = new QActionGroup(this);
+    for (std::size_t i = 0; i < colour::kVisions.size(); ++i) {
+        const colour::Vision vision = colour::kVisions[i];
+        QAction* choice = visionMenu->addAction(contrast::visionName(vision));
+        choice->setCheckable(true);
+        choice->setChecked(vision == m_vision);
+        visions->addAction(choice);
+        visionActions[i] = choice;
+    }
+
+    // Qt builds the menu from the sample's actions each time it opens; the
+    // label on the sample passes the request on to it.
+    color_panel->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const SampleMenuRow& row : kSampleMenu) {
+        auto* action = new QAction(tr(row.text), this);
+        if (row.key) {
+            action->setShortcut(QKeySequence(QLatin1String(row.key)));
+            action->setShortcutContext(Qt::ApplicationShortcut);
+            addAction(action);
+        }
+        if (!row.click)
+            action->setMenu(visionMenu);
+        color_panel->addAction(action);
+        this->*row.action = action;
+    }
+}
+
 QFileDialog* TMainForm::saveDialog()
 {
     if (SaveDlg1)
@@ -477,6 +535,19 @@ void TMainForm::bindEvents()
     // drawn pressed.
     connect(hsc1, &QAction::triggered, this, [this] { runHandler([this] { hsc1Click(hsc1); }); }, Qt::QueuedConnection);
     connect(hmc1, &QAction::triggered, this, [this] { runHandler([this] { hmc1Click(hmc1); }); }, Qt::QueuedConnection);
+    for (const SampleMenuRow& row : kSampleMenu) {
+        if (!row.click)
+            continue;
+        QAction* action = this->*row.action;
+        connect(action, &QAction::triggered, this,
+                [this, action, click = row.click] { runHandler([this, action, click] { (this->*click)(action); }); },
+                Qt::QueuedConnection);
+    }
+    for (std::size_t i = 0; i < visionActions.size(); ++i) {
+        connect(visionActions[i], &QAction::triggered, this,
+                [this, vision = colour::kVisions[i]] { runHandler([this, vision] { setVision(vision); }); },
+                Qt::QueuedConnection);
+    }
 }
 
 platform::Form& TMainForm::form()
@@ -551,18 +622,89 @@ void TMainForm::r_t_bChange(QObject*)
     showContrast();
 }
 
+colour::ColourRef TMainForm::foregroundColour() const
+{
+    return colour::packColour(r_t_f->position(), g_t_f->position(), b_t_f->position());
+}
+
+colour::ColourRef TMainForm::backgroundColour() const
+{
+    return colour::packColour(r_t_b->position(), g_t_b->position(), b_t_b->position());
+}
+
 void TMainForm::showContrast()
 {
     // The verdicts are worked out from the slider positions, the store of
     // record, never from the readouts' texts.
-    const int fr = r_t_f->position(), fg = g_t_f->position(), fb = b_t_f->position();
-    const int br = r_t_b->position(), bg = g_t_b->position(), bb = b_t_b->position();
-    const QString contrast = QString::fromStdString(
-        colour::contrastText(colour::contrastOf(colour::packColour(fr, fg, fb), colour::packColour(br, bg, bb))));
-    color_panel->setToolTip(contrast);
-    color_panel->setAccessibleDescription(QStringLiteral("Text %1 on %2. %3")
-                                              .arg(QString::fromStdString(colour::hexText(fr, fg, fb)),
-                                                   QString::fromStdString(colour::hexText(br, bg, bb)), contrast));
+    const colour::ColourRef foreground = foregroundColour();
+    const colour::ColourRef background = backgroundColour();
+    const QString report = contrast::pairReport(m_vision, foreground, background);
+    color_panel->setToolTip(report);
+    color_panel->setAccessibleDescription(
+        QStringLiteral("Text %1 on %2. %3").arg(contrast::hexOf(foreground), contrast::hexOf(background), report));
+    const bool fails = !colour::contrastOf(foreground, background).passesAaNormal();
+    nearestForegroundAction->setEnabled(fails);
+    nearestBackgroundAction->setEnabled(fails);
+    if (ContrastForm.isBuilt() && ContrastForm->isOnScreen())
+        ContrastForm->showPair(foreground, background, m_vision);
+}
+
+void TMainForm::setVision(colour::Vision vision)
+{
+    m_vision = vision;
+    // The sample shows the colours through the simulation; the label and the
+    // panel keep the colours themselves, which the integer readouts read.
+    Panel::ColourFilter filter;
+    if (vision != colour::Vision::Normal)
+        filter = [vision](colour::ColourRef c) { return colour::simulateVision(vision, c); };
+    color_panel->setColourFilter(filter);
+    color_label->setColourFilter(filter);
+    for (std::size_t i = 0; i < visionActions.size(); ++i)
+        visionActions[i]->setChecked(colour::kVisions[i] == vision);
+    showContrast();
+}
+
+void TMainForm::setThroughSliders(const std::array<Slider*, 3>& sliders, colour::ColourRef colour)
+{
+    sliders[0]->setPosition(colour::redOf(colour));
+    sliders[1]->setPosition(colour::greenOf(colour));
+    sliders[2]->setPosition(colour::blueOf(colour));
+}
+
+void TMainForm::contrastActionClick(QObject*)
+{
+    if (!isOnScreen())
+        return;
+    ContrastPanel* panel = ContrastForm;
+    if (!m_contrastPanelReady) {
+        m_contrastPanelReady = true;
+        panel->onVisionChosen = [this](colour::Vision vision) { setVision(vision); };
+        panel->onUseForeground = [this](colour::ColourRef c) { setThroughSliders(foregroundSliders(), c); };
+        panel->onUseBackground = [this](colour::ColourRef c) { setThroughSliders(backgroundSliders(), c); };
+        // Below the main window, where it covers neither of the other two,
+        // and kept on the screen.
+        panel->showPair(foregroundColour(), backgroundColour(), m_vision);
+        panel->adjustSize();
+        const QRect screen = this->screen()->availableGeometry();
+        const QPoint last(std::max(screen.left(), screen.right() + 1 - panel->outerWidth()),
+                          std::max(screen.top(), screen.bottom() + 1 - panel->outerHeight()));
+        panel->moveFrame(QPoint(std::clamp(outerLeft(), screen.left(), last.x()),
+                                std::clamp(outerTop() + outerHeight(), screen.top(), last.y())));
+    }
+    panel->showPair(foregroundColour(), backgroundColour(), m_vision);
+    panel->showForm();
+}
+
+void TMainForm::nearestForegroundActionClick(QObject*)
+{
+    if (const auto offer = colour::nearestPassingColour(foregroundColour(), backgroundColour()))
+        setThroughSliders(foregroundSliders(), offer->colour);
+}
+
+void TMainForm::nearestBackgroundActionClick(QObject*)
+{
+    if (const auto offer = colour::nearestPassingColour(backgroundColour(), foregroundColour()))
+        setThroughSliders(backgroundSliders(), offer->colour);
 }
 
 void TMainForm::showChannelEditors(bool foreground)

@@ -2,6 +2,7 @@
 
 #include "capture/PickTarget.h"
 #include "colour/ColourChange.h"
+#include "colour/VisionSimulation.h"
 #include "platform/forms/Form.h"
 
 #include <array>
@@ -99,6 +100,15 @@ public:
     QAction* hsc1;
     QAction* hmc1;
 
+    // The sample's context menu: the contrast panel, the nearest passing
+    // colours, and the colour vision the sample shows the pair with.
+    QAction* contrastAction;
+    QAction* nearestForegroundAction;
+    QAction* nearestBackgroundAction;
+    QAction* visionAction;
+    QMenu* visionMenu;
+    std::array<QAction*, colour::kVisions.size()> visionActions;
+
     // The change routines of the two colours.
     void r_t_fChange(QObject* Sender);
     void r_t_bChange(QObject* Sender);
@@ -167,6 +177,16 @@ public:
     void hsc1Click(QObject* Sender);
     void hmc1Click(QObject* Sender);
 
+    // The sample's menu items. The nearest passing colours are written
+    // through the sliders, as a pick is.
+    void contrastActionClick(QObject* Sender);
+    void nearestForegroundActionClick(QObject* Sender);
+    void nearestBackgroundActionClick(QObject* Sender);
+    // Shows the pair on the sample as seen with `vision`, which changes the
+    // sample's look and its tooltip, and nothing else.
+    void setVision(colour::Vision vision);
+    colour::Vision vision() const { return m_vision; }
+
     // What the capture window reaches: this window, and a pick into the
     // Active colour.
     platform::Form& form() override;
@@ -188,6 +208,7 @@ private:
     void createControls();
     void nameControls();
     void createMenu();
+    void createSampleMenu();
     // Runs the save dialog; the confirmed file's full path, or nothing.
     std::optional<QString> runSaveDialog();
     void bindEvents();
@@ -209,13 +230,19 @@ private:
     void showChannelEditors(bool foreground);
     // Presses `control` as a click does on `key`, from either window.
     void bindKey(const char* key, QWidget* control, bool activating);
-    // The sample's tooltip and accessible description: both colours and
-    // their contrast.
+    // The sample's tooltip and accessible description (both colours and
+    // their contrast), the sample menu's offers, and the contrast panel.
     void showContrast();
+    colour::ColourRef foregroundColour() const;
+    colour::ColourRef backgroundColour() const;
+    void setThroughSliders(const std::array<platform::Slider*, 3>& sliders, colour::ColourRef colour);
 
     std::unique_ptr<colour::ReadoutSink> m_foregroundReadouts;
     std::unique_ptr<colour::ReadoutSink> m_backgroundReadouts;
     // The full path of the file last confirmed in the save dialog; empty
     // until the first confirmed run.
     QString m_savePath;
+    colour::Vision m_vision = colour::Vision::Normal;
+    // The contrast panel is placed and bound when first shown.
+    bool m_contrastPanelReady = false;
 };

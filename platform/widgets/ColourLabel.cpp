@@ -12,8 +12,19 @@ ColourLabel::ColourLabel(QWidget* parent, const QString& text)
 void ColourLabel::setFontColour(colour::ColourRef colour)
 {
     m_fontColour = colour;
+    showFontColour();
+}
+
+void ColourLabel::setColourFilter(ColourFilter filter)
+{
+    m_filter = std::move(filter);
+    showFontColour();
+}
+
+void ColourLabel::showFontColour()
+{
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, toQColor(colour));
+    pal.setColor(QPalette::WindowText, toQColor(shownFontColour()));
     setPalette(pal);
 }
 

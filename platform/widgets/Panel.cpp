@@ -15,8 +15,20 @@ Panel::Panel(QWidget* parent)
 void Panel::setColour(colour::ColourRef colour)
 {
     m_colour = colour;
+    showColour();
+}
+
+void Panel::setColourFilter(ColourFilter filter)
+{
+    m_filter = std::move(filter);
+    showColour();
+}
+
+void Panel::showColour()
+{
+    // Children that take the panel's colour take the shown one.
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(colour));
+    pal.setColor(QPalette::Window, toQColor(shownColour()));
     setPalette(pal);
     update();
 }
@@ -24,7 +36,7 @@ void Panel::setColour(colour::ColourRef colour)
 void Panel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), toQColor(m_colour));
+    p.fillRect(rect(), toQColor(shownColour()));
     const QColor light = parentWidget() ? parentWidget()->palette().color(QPalette::Light) : Qt::white;
     const QColor dark = parentWidget() ? parentWidget()->palette().color(QPalette::Dark) : Qt::gray;
     drawEdges(p, rect(), light, dark);

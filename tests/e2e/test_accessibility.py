@@ -36,6 +36,11 @@ MAIN_WINDOW = [("frame", "Tintlet")] + [
 
 ABOUT_WINDOW = [("dialog", "About ..."), ("push button", "OK"), ("image", "Tintlet logo")]
 
+CONTRAST_PANEL = [("frame", "Contrast"), ("panel", "Sample"), ("push button", "Use as foreground"),
+                  ("push button", "Use as background"), ("push button", "Close")] + [
+    ("radio button", name) for name in ("Normal vision", "Protanopia", "Deuteranopia", "Tritanopia", "Achromatopsia")
+]
+
 
 def refreshed(obj):
     """`obj` with what the library cached about it dropped, so that states,
@@ -174,6 +179,16 @@ class AccessibleTree(unittest.TestCase):
             window = app.find_window("about")
             wait_for(lambda: not is_viewable(window), what="OK to close the About window")
 
+            # The contrast panel, opened by its key; its sample describes the
+            # pair as the tooltip does.
+            app.key("alt+c")
+            panel = wait_for(lambda: find(root, "frame", "Contrast"), what="the contrast panel")
+            self.assertEqual(problems_in(panel), [])
+            self.assertOffers(panel, CONTRAST_PANEL)
+            self.assertIn("APCA Lc 106.0", find(panel, "panel", "Sample").description)
+            app.key("Escape")
+            wait_for(lambda: "showing" not in states(refreshed(panel)), what="Escape to close the contrast panel")
+
             # The window menu, dropped down through its button; its items
             # are there while it is open.
             press(find(root, "push button", "Show/Hide forms"))
@@ -193,7 +208,11 @@ MAIN_WINDOW_MENUS = [
      ["Copy", "Select All", "Copy as #RRGGBB", "Copy as rgb(r, g, b)"]),
     ("an integer readout's menu", lambda app, root: app.click("f_int", button=3), ["Copy", "Paste", "Select All"]),
     ("a numeric field's menu", lambda app, root: app.click("g_l", button=3), ["Copy", "Paste", "Select All"]),
+    ("the sample's menu", lambda app, root: app.click("color_panel", button=3),
+     ["Contrast...", "Use the nearest passing foreground", "Use the nearest passing background", "Show as seen with"]),
 ]
+
+VISIONS = ["Normal vision", "Protanopia", "Deuteranopia", "Tritanopia", "Achromatopsia"]
 
 
 class AccessibleMenus(unittest.TestCase):
@@ -228,6 +247,18 @@ class AccessibleMenus(unittest.TestCase):
                         self.assertMenuOnTheBus(root, expected)
                     finally:
                         self.closeMenu(app, root)
+
+            # The sample menu's submenu hangs under the item that opens it.
+            app.click("color_panel", button=3)
+            self.assertMenuOnTheBus(root, ["Show as seen with"])
+            app.key("Up", "Right")
+            submenu = wait_for(lambda: next((m for m in open_menus(root) if item_names(m) == VISIONS), None),
+                               what="the vision submenu on the bus")
+            self.assertEqual((submenu.parent.getRoleName(), submenu.parent.name), ("menu item", "Show as seen with"))
+            checked = [item.name for item in children(submenu) if "checked" in states(item)]
+            self.assertEqual(checked, ["Normal vision"])
+            app.key("Escape")
+            self.closeMenu(app, root)
 
             # The About window's disclaimer, in a modal window of its own.
             press(find(root, "push button", "About..."))

@@ -3,6 +3,7 @@
 #include "about/aboutf.h"
 #include "app/mainf.h"
 #include "capture/dcf.h"
+#include "contrast/ContrastPanel.h"
 #include "platform/accessible/Accessibility.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ErrorReport.h"
@@ -18,6 +19,7 @@ AppFixture::AppFixture()
     m_app->createForm(MainForm);
     m_app->createForm(dcform);
     m_app->createForm(AboutForm);
+    m_app->createForm(ContrastForm);
     MainForm->showForm();
 }
 
@@ -27,6 +29,7 @@ AppFixture::~AppFixture()
     MainForm = nullptr;
     dcform = nullptr;
     AboutForm = nullptr;
+    ContrastForm = nullptr;
     platform::setErrorReportHook({});
 }
 
