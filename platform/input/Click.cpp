@@ -18,11 +18,8 @@ bool clickable(const QWidget* control)
 
 } // namespace
 
-void click(QWidget* control)
+void pressAndRelease(QWidget* control, const QPointF& at)
 {
-    if (!control || !clickable(control))
-        return;
-    const QPointF at = QRectF(control->rect()).center();
     const QPointF global = control->mapToGlobal(at);
     QPointer<QWidget> guard(control);
     QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -32,6 +29,13 @@ void click(QWidget* control)
         return;
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(control, &release);
+}
+
+void click(QWidget* control)
+{
+    if (!control || !clickable(control))
+        return;
+    pressAndRelease(control, QRectF(control->rect()).center());
 }
 
 void clickLater(QWidget* control)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QPointF;
 class QWidget;
 
 namespace platform {
@@ -12,7 +13,12 @@ namespace platform {
 // shortcuts and assistive tools press controls through here.
 void click(QWidget* control);
 
-// The same, once the event loop next runs: for callers that must return
+// Sends `control` the left press and release a click at `at` (in its own
+// coordinates) delivers; the release only when the press left the control
+// in place. Checks nothing: the caller has decided the click is due.
+void pressAndRelease(QWidget* control, const QPointF& at);
+
+// The same as click(), once the event loop next runs: for callers that must return
 // first, such as an assistive tool waiting for its reply while the click
 // opens a modal window.
 void clickLater(QWidget* control);

@@ -1,10 +1,9 @@
 #include "PointerKeys.h"
 
-#include <QCoreApplication>
+#include "Click.h"
+
 #include <QCursor>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,19 +29,6 @@ std::optional<QPoint> arrowStep(int key, bool large)
     }
 }
 
-void leftPressAndRelease(QWidget* picture, QPoint at)
-{
-    const QPointF local(at);
-    const QPointF global = picture->mapToGlobal(local);
-    QPointer<QWidget> guard(picture);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(picture, &press);
-    if (!guard)
-        return;
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(picture, &release);
-}
-
 } // namespace
 
 bool pointerKey(QWidget* picture, const QKeyEvent& event)
@@ -63,7 +49,7 @@ bool pointerKey(QWidget* picture, const QKeyEvent& event)
     const bool pick = event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     if (!pick || !onPicture)
         return false;
-    leftPressAndRelease(picture, pointer);
+    pressAndRelease(picture, pointer);
     return true;
 }
 
