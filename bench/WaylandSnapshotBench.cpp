@@ -17,6 +17,7 @@
 #include "platform/screen/ScreenCapture.h"
 #include "platform/screen/ScreenWait.h"
 #include "platform/screen/WaylandScreenReader.h"
+#include "platform/screen/X11ScreenReader.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -75,10 +76,10 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     std::vector<double> direct, portal, baseline, whole;
     for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
-        platform::screenCapture().setReader(std::make_unique<platform::WaylandScreenReader>());
+        platform::screenCapture().setReader(std::make_unique<platform::WaylandScreenReader>(std::make_unique<platform::X11DisplayLayout>()));
         const double d = snapshotMsLessWait();
         xinput::settle(200);
-        platform::screenCapture().setReader(std::make_unique<platform::PortalScreenReader>());
+        platform::screenCapture().setReader(std::make_unique<platform::PortalScreenReader>(std::make_unique<platform::X11DisplayLayout>()));
         const double p = snapshotMsLessWait();
         xinput::settle(200);
         if (!application.errors.isEmpty()) {

@@ -1,7 +1,5 @@
 #include "PortalScreenReader.h"
 
-#include "X11ScreenReader.h"
-
 #include "platform/wayland/OutputLayout.h"
 
 #include <QCoreApplication>
@@ -20,6 +18,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -136,9 +135,9 @@ QImage readPng(const QString& path, QString* error)
 
 } // namespace
 
-PortalScreenReader::PortalScreenReader(std::chrono::milliseconds timeout)
+PortalScreenReader::PortalScreenReader(std::unique_ptr<DisplayLayout> display, std::chrono::milliseconds timeout)
     : m_timeout(timeout)
-    , m_display(std::make_unique<X11ScreenReader>())
+    , m_display(std::move(display))
 {
 }
 

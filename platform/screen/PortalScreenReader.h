@@ -22,7 +22,12 @@ public:
     // first when it asks the user.
     static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
 
-    explicit PortalScreenReader(std::chrono::milliseconds timeout = kDefaultTimeout);
+    // The monitors and the pixel format are `display`'s: the program's
+    // windows live on the X server (XWayland on a Wayland desktop), so the
+    // layout is that server's; only the pixels have to come from the
+    // compositor.
+    explicit PortalScreenReader(std::unique_ptr<DisplayLayout> display,
+                                std::chrono::milliseconds timeout = kDefaultTimeout);
     ~PortalScreenReader() override;
 
     QImage read(const QRect& rect) override;
@@ -34,10 +39,7 @@ private:
     QImage screenshot();
 
     std::chrono::milliseconds m_timeout;
-    // The program's windows live on the X server (XWayland on a Wayland
-    // desktop), so the monitors and the depth are that server's; only the
-    // pixels have to come from the compositor.
-    std::unique_ptr<ScreenReader> m_display;
+    std::unique_ptr<DisplayLayout> m_display;
 };
 
 } // namespace platform

@@ -23,18 +23,11 @@ ScreenReadError notEnoughMemory(const QSize& size);
 // a picture of the screen is never empty otherwise.
 QImage checkedPicture(QImage picture, const QSize& size);
 
-// Reads what the screen shows. Rectangles are in device pixels of the whole
-// screen (the root window on X11), whatever scale the widgets are drawn at,
-// so a snapshot keeps every screen pixel. One implementation per screen
-// back end; makeScreenReader() chooses among them.
-class ScreenReader {
+// What a screen reader knows of the display the program's windows are on,
+// apart from its pixels.
+class DisplayLayout {
 public:
-    virtual ~ScreenReader() = default;
-
-    // The pixels the screen shows in `rect`, in pictureFormat(). Parts
-    // outside the screen read black. Throws ScreenReadError when the pixels
-    // cannot be had at all, or cannot be held (notEnoughMemory()).
-    virtual QImage read(const QRect& rect) = 0;
+    virtual ~DisplayLayout() = default;
 
     // The primary display's area.
     virtual QRect primaryDisplay() = 0;
@@ -44,6 +37,18 @@ public:
     // table on a palette display; 32 bits with 8 a channel on a display
     // whose layout a BMP file cannot hold as it is (30-bit 10-10-10).
     virtual QImage::Format pictureFormat() = 0;
+};
+
+// Reads what the screen shows. Rectangles are in device pixels of the whole
+// screen (the root window on X11), whatever scale the widgets are drawn at,
+// so a snapshot keeps every screen pixel. One implementation per screen
+// back end; makeScreenReader() chooses among them.
+class ScreenReader : public DisplayLayout {
+public:
+    // The pixels the screen shows in `rect`, in pictureFormat(). Parts
+    // outside the screen read black. Throws ScreenReadError when the pixels
+    // cannot be had at all, or cannot be held (notEnoughMemory()).
+    virtual QImage read(const QRect& rect) = 0;
 };
 
 } // namespace platform

@@ -60,7 +60,7 @@ std::optional<ScreenReaderChoice> forcedReader(const QByteArray& forced)
     if (forced == "x11")
         return chosen(std::make_unique<X11ScreenReader>(), x11Name(), others(x11Name()));
     if (forced == "portal")
-        return chosen(std::make_unique<PortalScreenReader>(), portalName(), others(portalName()));
+        return chosen(std::make_unique<PortalScreenReader>(std::make_unique<X11DisplayLayout>()), portalName(), others(portalName()));
     std::optional<Protocol> protocol;
     if (forced == "wayland-ext")
         protocol = Protocol::ImageCopyCapture;
@@ -78,7 +78,7 @@ std::optional<ScreenReaderChoice> forcedReader(const QByteArray& forced)
             protocol = Protocol::WlrScreencopy;
         }
     }
-    return chosen(std::make_unique<WaylandScreenReader>(protocol), waylandName(*protocol), others(waylandName(*protocol)));
+    return chosen(std::make_unique<WaylandScreenReader>(std::make_unique<X11DisplayLayout>(), protocol), waylandName(*protocol), others(waylandName(*protocol)));
 }
 
 } // namespace
@@ -110,7 +110,7 @@ ScreenReaderChoice chooseScreenReader()
         for (const Protocol protocol : {Protocol::ImageCopyCapture, Protocol::WlrScreencopy}) {
             if (client->offers(protocol)) {
                 client->use(protocol);
-                return chosen(std::make_unique<WaylandScreenReader>(std::move(client), protocol),
+                return chosen(std::make_unique<WaylandScreenReader>(std::make_unique<X11DisplayLayout>(), std::move(client), protocol),
                               waylandName(protocol), std::move(passedOver));
             }
             passedOver.push_back({waylandName(protocol), tr("the compositor does not offer it")});
@@ -120,7 +120,7 @@ ScreenReaderChoice chooseScreenReader()
         passedOver.push_back({waylandName(Protocol::ImageCopyCapture), reason});
         passedOver.push_back({waylandName(Protocol::WlrScreencopy), reason});
     }
-    return chosen(std::make_unique<PortalScreenReader>(), portalName(), std::move(passedOver));
+    return chosen(std::make_unique<PortalScreenReader>(std::make_unique<X11DisplayLayout>()), portalName(), std::move(passedOver));
 }
 
 std::unique_ptr<ScreenReader> makeScreenReader()

@@ -1,8 +1,8 @@
 #include "WaylandScreenReader.h"
 
-#include "X11ScreenReader.h"
-
 #include <QCoreApplication>
+
+#include <utility>
 
 namespace platform {
 namespace {
@@ -49,17 +49,19 @@ ScreenReadError userError(const ScreenCopyError& error, const QSize& size)
 
 } // namespace
 
-WaylandScreenReader::WaylandScreenReader(std::optional<wayland::Protocol> protocol)
+WaylandScreenReader::WaylandScreenReader(std::unique_ptr<DisplayLayout> display,
+                                         std::optional<wayland::Protocol> protocol)
     : m_protocol(protocol)
-    , m_display(std::make_unique<X11ScreenReader>())
+    , m_display(std::move(display))
 {
 }
 
-WaylandScreenReader::WaylandScreenReader(std::unique_ptr<wayland::ScreenCopyClient> client,
+WaylandScreenReader::WaylandScreenReader(std::unique_ptr<DisplayLayout> display,
+                                         std::unique_ptr<wayland::ScreenCopyClient> client,
                                          std::optional<wayland::Protocol> protocol)
     : m_protocol(protocol)
     , m_client(std::move(client))
-    , m_display(std::make_unique<X11ScreenReader>())
+    , m_display(std::move(display))
 {
 }
 

@@ -19,11 +19,15 @@ namespace platform {
 class WaylandScreenReader final : public ScreenReader {
 public:
     // Reads through `protocol`, or through the newer one the compositor
-    // offers.
-    explicit WaylandScreenReader(std::optional<wayland::Protocol> protocol = std::nullopt);
+    // offers. The program's windows live on XWayland, so the monitors and
+    // the pixel format are `display`'s, that server's; only the pixels come
+    // from the compositor.
+    explicit WaylandScreenReader(std::unique_ptr<DisplayLayout> display,
+                                 std::optional<wayland::Protocol> protocol = std::nullopt);
     // Reads through a client already connected (the reader factory's, which
     // asked the compositor what it offers).
-    WaylandScreenReader(std::unique_ptr<wayland::ScreenCopyClient> client, std::optional<wayland::Protocol> protocol);
+    WaylandScreenReader(std::unique_ptr<DisplayLayout> display, std::unique_ptr<wayland::ScreenCopyClient> client,
+                        std::optional<wayland::Protocol> protocol);
     ~WaylandScreenReader() override;
 
     QImage read(const QRect& rect) override;
@@ -35,9 +39,7 @@ private:
 
     std::optional<wayland::Protocol> m_protocol;
     std::unique_ptr<wayland::ScreenCopyClient> m_client;
-    // The program's windows live on XWayland, so the monitors and the depth
-    // are that server's; only the pixels come from the compositor.
-    std::unique_ptr<ScreenReader> m_display;
+    std::unique_ptr<DisplayLayout> m_display;
 };
 
 } // namespace platform

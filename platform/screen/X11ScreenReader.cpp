@@ -103,10 +103,20 @@ void putRows(QImage& image, const RootLayout& layout, const Reply<xcb_get_image_
 
 } // namespace
 
-QImage::Format X11ScreenReader::pictureFormat()
+QImage::Format X11DisplayLayout::pictureFormat()
 {
     xcb_connection_t* c = connection();
     return c ? pictureFormatOf(rootLayout(c)) : QImage::Format_RGB32;
+}
+
+QRect X11DisplayLayout::primaryDisplay()
+{
+    return x11::primaryMonitorRect();
+}
+
+QImage::Format X11ScreenReader::pictureFormat()
+{
+    return m_layout.pictureFormat();
 }
 
 QImage X11ScreenReader::read(const QRect& rect)
@@ -148,7 +158,7 @@ QImage X11ScreenReader::read(const QRect& rect)
 
 QRect X11ScreenReader::primaryDisplay()
 {
-    return x11::primaryMonitorRect();
+    return m_layout.primaryDisplay();
 }
 
 } // namespace platform

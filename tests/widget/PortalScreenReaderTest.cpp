@@ -4,6 +4,7 @@
 // error for every way the portal can fail.
 
 #include "platform/screen/PortalScreenReader.h"
+#include "platform/screen/X11ScreenReader.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -19,6 +20,7 @@
 #include <cmath>
 
 using platform::PortalScreenReader;
+using platform::X11DisplayLayout;
 using platform::ScreenReadError;
 
 namespace {
@@ -123,7 +125,7 @@ private slots:
 
     void withoutAPortalTheErrorSaysWhatToInstall()
     {
-        PortalScreenReader reader(std::chrono::milliseconds(2000));
+        PortalScreenReader reader(std::make_unique<X11DisplayLayout>(), std::chrono::milliseconds(2000));
         const QString message = errorOf(reader, QRect(0, 0, 10, 10));
         QVERIFY2(message.contains(QLatin1String("No screenshot portal runs on this desktop")), qPrintable(message));
         QVERIFY2(message.contains(QLatin1String("xdg-desktop-portal")), qPrintable(message));
@@ -138,7 +140,7 @@ private slots:
         QObject bare;
         QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &bare));
         QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
-        PortalScreenReader reader(std::chrono::milliseconds(2000));
+        PortalScreenReader reader(std::make_unique<X11DisplayLayout>(), std::chrono::milliseconds(2000));
         const QString message = errorOf(reader, QRect(0, 0, 10, 10));
         bus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
         bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
@@ -167,7 +169,7 @@ private slots:
         registerPortal();
         m_portal.answer = FakePortal::Answer::Picture;
         m_portal.scale = scale;
-        PortalScreenReader reader(std::chrono::milliseconds(5000));
+        PortalScreenReader reader(std::make_unique<X11DisplayLayout>(), std::chrono::milliseconds(5000));
 
         const QImage picture = reader.read(rect);
         QCOMPARE(picture.size(), rect.size());
@@ -203,7 +205,7 @@ private slots:
         registerPortal();
         m_portal.answer = FakePortal::Answer(answer);
         m_portal.lastFile.clear();
-        PortalScreenReader reader(std::chrono::milliseconds(500));
+        PortalScreenReader reader(std::make_unique<X11DisplayLayout>(), std::chrono::milliseconds(500));
         const QString message = errorOf(reader, QRect(0, 0, 10, 10));
         QVERIFY2(message.contains(says), qPrintable(message));
         if (!m_portal.lastFile.isEmpty())
