@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     platform::installAccessibility();
     platform::Application application;
     application.createForm(MainForm);
-    application.createForm(dcform);
+    application.createForm(dcform, *MainForm);
     application.createForm(AboutForm);
     application.createForm(ContrastForm);
     return application.run();

@@ -11,6 +11,7 @@
 #include "contrast/ContrastPanel.h"
 #include "contrast/ContrastTexts.h"
 #include "platform/forms/ErrorReport.h"
+#include "platform/forms/EventHandler.h"
 #include "platform/forms/InformationBox.h"
 #include "platform/forms/NameOnlyIcons.h"
 #include "platform/input/Click.h"
@@ -203,6 +204,18 @@ namespace {
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Runs a step of the colour model on a field's text. A text that is no
+// number is reported quoting the whole text, a NUL pasted into it included.
+template <class Step>
+auto fieldStep(Step&& step)
+{
+    try {
+        return step();
+    } catch (const colour::ConvertError& e) {
+        throw MessageError(fromView(e.message()));
+    }
 }
 
 // The readouts of one colour: its three numeric fields, its hex and integer
@@ -461,9 +474,9 @@ void TMainForm::setTabOrder()
 void TMainForm::bindEvents()
 {
     for (Slider* s : foregroundSliders())
-        s->setOnChange([this, s] { r_t_fChange(s); });
+        s->onChange = [this, s] { r_t_fChange(s); };
     for (Slider* s : backgroundSliders())
-        s->setOnChange([this, s] { r_t_bChange(s); });
+        s->onChange = [this, s] { r_t_bChange(s); };
 
     fore_c->onClick = [this] { fore_cClick(fore_c); };
     back_c->onClick = [this] { back_cClick(back_c); };
@@ -786,13 +799,13 @@ void TMainForm::about_butMouseLeave(QObject*) { toolButtonMouseLeave(); }
 void TMainForm::channelFieldKeyDown(FlatEdit* field, Slider* slider, int& key)
 {
     if (key == vk::Return)
-        slider->setPosition(colour::strToInt(field->text().toStdString()));
+        slider->setPosition(fieldStep([field] { return colour::strToInt(field->text().toStdString()); }));
 }
 
 void TMainForm::channelFieldKeyPress(FlatEdit* field, char& key)
 {
     colour::filterChannelKey(key);
-    if (const auto replacement = colour::rangeCheckedText(field->text().toStdString()))
+    if (const auto replacement = fieldStep([field] { return colour::rangeCheckedText(field->text().toStdString()); }))
         field->setTextIfChanged(QString::fromStdString(*replacement));
 }
 
@@ -801,7 +814,7 @@ void TMainForm::channelFieldExit(FlatEdit* field, Slider* slider)
     const QString text = field->text();
     if (text.isEmpty())
         return;
-    slider->setPosition(colour::strToInt(text.toStdString()));
+    slider->setPosition(fieldStep([&text] { return colour::strToInt(text.toStdString()); }));
 }
 
 void TMainForm::channelFieldMouseDown(FlatEdit* field)

@@ -1,8 +1,7 @@
 #include "dcf.h"
 
 #include "capture/PickTarget.h"
-#include "platform/forms/Application.h"
-#include "platform/forms/ErrorReport.h"
+#include "platform/forms/EventHandler.h"
 #include "platform/input/Keys.h"
 #include "platform/input/PointerKeys.h"
 #include "platform/screen/ScreenCapture.h"
@@ -28,17 +27,12 @@ std::uint8_t PickedB = 0;
 
 namespace {
 constexpr QSize kOuterSize(287, 262);
-
-// The main window, as the capture window knows it.
-capture::PickTarget& mainWindow()
-{
-    return dynamic_cast<capture::PickTarget&>(*Application::mainForm());
-}
 } // namespace
 
-Tdcform::Tdcform()
+Tdcform::Tdcform(capture::PickTarget& pickTarget)
     : Form(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
            | Qt::WindowCloseButtonHint)
+    , m_pickTarget(pickTarget)
 {
     setObjectName(QStringLiteral("dcform"));
     setWindowRole(QStringLiteral("capture"));
@@ -226,11 +220,11 @@ void Tdcform::paintEvent(QPaintEvent*)
 void Tdcform::FormPaint(QObject*)
 {
     discardSnapshot();
-    dock(*this, mainWindow().form());
+    dock(*this, m_pickTarget.form());
     TakeSnapshot();
     // The first snapshot is taken as the program starts; the keyboard
     // belongs to the main window then, not to the window that took it.
-    mainWindow().form().activate();
+    m_pickTarget.form().activate();
 }
 
 void Tdcform::exitSizeMove()
@@ -288,12 +282,12 @@ void Tdcform::img1MouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y)
 
 void Tdcform::img1MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    mainWindow().pickColour(PickedR, PickedG, PickedB);
+    m_pickTarget.pickColour(PickedR, PickedG, PickedB);
 }
 
 void Tdcform::img1Click(QObject*)
 {
-    Form& main = mainWindow().form();
+    Form& main = m_pickTarget.form();
     if (!main.isOnScreen())
         main.showNative();
 }

@@ -8,6 +8,10 @@
 
 class QTimer;
 
+namespace capture {
+class PickTarget;
+} // namespace capture
+
 namespace platform {
 class ImageView;
 } // namespace platform
@@ -31,7 +35,8 @@ class Tdcform : public platform::Form {
     Q_OBJECT
 
 public:
-    Tdcform();
+    // Picks go into `pickTarget`, the window the capture window docks to.
+    explicit Tdcform(capture::PickTarget& pickTarget);
     ~Tdcform() override;
 
     platform::ImageView* img1;
@@ -75,6 +80,7 @@ private:
     // replaced, when memory cannot hold them.
     void showSnapshot(QImage read, const QSize& size);
 
+    capture::PickTarget& m_pickTarget;
     QImage m_snapshot;
     // The snapshot and picture of the last discard step, until the next
     // snapshot has been read.

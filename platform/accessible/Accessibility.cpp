@@ -1,6 +1,6 @@
 #include "Accessibility.h"
 
-#include "platform/forms/ErrorReport.h"
+#include "platform/forms/EventHandler.h"
 #include "platform/forms/Form.h"
 #include "platform/input/Click.h"
 #include "platform/widgets/Edit.h"

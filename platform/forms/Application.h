@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Form.h"
-#include "ErrorReport.h"
+#include "EventHandler.h"
 #include "OnDemandForm.h"
 
 #include <QApplication>
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,12 +26,13 @@ public:
     Application();
     ~Application();
 
-    // Builds a form from its definition (its constructor), stores it in
-    // `reference`, then runs its creation handler. The form stays hidden.
-    template <class T>
-    void createForm(T*& reference)
+    // Builds a form from its definition (its constructor, given `args`),
+    // stores it in `reference`, then runs its creation handler. The form
+    // stays hidden.
+    template <class T, class... Args>
+    void createForm(T*& reference, Args&&... args)
     {
-        auto* form = new T();
+        auto* form = new T(std::forward<Args>(args)...);
         reference = form;
         adopt(form);
         runHandler([form] { static_cast<Form*>(form)->formCreate(); });

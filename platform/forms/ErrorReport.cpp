@@ -1,12 +1,10 @@
 #include "ErrorReport.h"
 
+#include "ApplicationTitle.h"
 #include "MessageBoxOwner.h"
-
-#include "colour/IntegerConversion.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -45,24 +43,6 @@ protected:
 
 } // namespace
 
-QString applicationTitleFor(const QString& executablePath)
-{
-    QString name = QFileInfo(executablePath).fileName();
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        name.truncate(dot);
-    // The executable's name is lower case as Unix names are; the title
-    // starts with a capital like every window title.
-    if (!name.isEmpty())
-        name = name.left(1).toUpper() + name.mid(1).toLower();
-    return name;
-}
-
-QString applicationTitle()
-{
-    return applicationTitleFor(QCoreApplication::applicationFilePath());
-}
-
 QString reportText(const QString& message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
@@ -92,8 +72,8 @@ void reportException(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
-    } catch (const colour::ConvertError& e) {
-        reportError(QString::fromUtf8(e.message().data(), qsizetype(e.message().size())));
+    } catch (const MessageError& e) {
+        reportError(e.message());
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     } catch (...) {

@@ -4,15 +4,9 @@
 
 #include <exception>
 #include <functional>
-#include <utility>
+#include <string>
 
 namespace platform {
-
-// The application's title, as error boxes show it: the executable's file
-// name without its folder and without everything from its first full stop
-// on, the first letter in upper case and every later letter in lower case.
-QString applicationTitle();
-QString applicationTitleFor(const QString& executablePath);
 
 // An error's message as the box shows it: with a full stop appended when
 // the message's last character sorts after ".".
@@ -27,21 +21,28 @@ void reportError(const QString& message);
 using ErrorReportHook = std::function<void(const QString& text, const QString& caption)>;
 void setErrorReportHook(ErrorReportHook hook);
 
-void reportException(const std::exception_ptr& error);
-
-// Runs one handler on behalf of a Qt event. An error that escapes the
-// handler stops it there, is reported, and goes no further: Qt's own frames
-// never see an exception. Returns true when the handler finished normally.
-template <class Handler, class... Args>
-bool runHandler(Handler&& handler, Args&&... args)
-{
-    try {
-        std::forward<Handler>(handler)(std::forward<Args>(args)...);
-        return true;
-    } catch (...) {
-        reportException(std::current_exception());
-        return false;
+// An error whose message is reported whole. what() ends at the message's
+// first NUL; the message may hold any character, as a text pasted into a
+// field may, and the report shows all of it.
+class MessageError : public std::exception {
+public:
+    explicit MessageError(const QString& message)
+        : m_message(message)
+        , m_what(message.toStdString())
+    {
     }
-}
+
+    const char* what() const noexcept override { return m_what.c_str(); }
+    const QString& message() const noexcept { return m_message; }
+
+private:
+    QString m_message;
+    std::string m_what;
+};
+
+// Reports an error that escaped a handler: a MessageError with its whole
+// message, any other exception with its what(), anything else as "Unknown
+// error".
+void reportException(const std::exception_ptr& error);
 
 } // namespace platform

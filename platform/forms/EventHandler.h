@@ -1,11 +1,15 @@
 #pragma once
 
-#include "ErrorReport.h"
-
 #include <functional>
 #include <utility>
 
 namespace platform {
+
+// Runs one handler on behalf of a Qt event: the one rule every handler of
+// the program runs by. An error that escapes the handler stops it there, is
+// reported (see reportError), and goes no further: Qt's own frames never
+// see an exception. Returns true when the handler finished normally.
+bool runHandler(const std::function<void()>& handler);
 
 // The handler a control holds for one of its events. Empty until a window
 // binds it; calling it runs the bound function as one handler (see
@@ -30,7 +34,17 @@ public:
     {
         if (!m_function)
             return true;
-        return runHandler(m_function, std::forward<Args>(args)...);
+        return runHandler([&] { m_function(std::forward<Args>(args)...); });
+    }
+
+    // Runs the bound function as part of the handler already running, as
+    // when a handler sets a control's value and the control's change handler
+    // follows at once: an error goes on to that handler, which stops and
+    // reports it as its own.
+    void runWithin(Args... args) const
+    {
+        if (m_function)
+            m_function(std::forward<Args>(args)...);
     }
 
 private:

@@ -1,7 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
-#include "ErrorReport.h"
+#include "EventHandler.h"
 #include "platform/x11/X11.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,5 @@
 #include "Slider.h"
 
-#include "platform/forms/ErrorReport.h"
 #include "EdgePainting_p.h"
 
 #include <QPainter>
@@ -42,8 +41,7 @@ void Slider::changed()
 {
     if (QSlider::value() != m_value.position())
         QSlider::setValue(m_value.position());
-    if (m_onChange)
-        m_onChange();
+    onChange.runWithin();
 }
 
 void Slider::paintEvent(QPaintEvent*)

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "colour/SliderValue.h"
+#include "platform/forms/EventHandler.h"
 
 #include <QSlider>
-
-#include <functional>
 
 namespace platform {
 
@@ -12,11 +11,12 @@ namespace platform {
 // channel.
 //
 // setPosition() clamps and runs onChange only when the position changes,
-// before it returns. Every notification of the user's move (a drag step, a
-// click on the track, a key, the wheel, letting go of the thumb) runs
-// onChange, also when the position stayed. A hidden slider behaves the
-// same. The initial position is set before onChange is attached, so
-// building the window runs nothing.
+// before it returns, as part of the caller's handler. Every notification of
+// the user's move (a drag step, a click on the track, a key, the wheel,
+// letting go of the thumb) runs onChange as a handler of its own, also when
+// the position stayed. A hidden slider behaves the same. The initial
+// position is set before onChange is bound, so building the window runs
+// nothing.
 class Slider : public QSlider {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ public:
     int position() const { return m_value.position(); }
     void setPosition(int value);
 
-    void setOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
+    EventHandler<> onChange;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +36,6 @@ private:
     void changed();
 
     colour::SliderValue m_value;
-    std::function<void()> m_onChange;
 };
 
 } // namespace platform

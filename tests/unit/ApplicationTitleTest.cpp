@@ -1,5 +1,6 @@
-#include "colour/IntegerConversion.h"
+#include "platform/forms/ApplicationTitle.h"
 #include "platform/forms/ErrorReport.h"
+#include "platform/forms/EventHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,12 @@ TEST(ErrorReport, AFullStopEndsEveryMessageThatDoesNotEndInOne)
         EXPECT_EQ(platform::reportText(QString::fromLatin1(message)).toStdString(), text) << message;
 }
 
-TEST(ErrorReport, AConversionErrorIsReportedWholeEvenPastANul)
+TEST(ErrorReport, AMessageErrorIsReportedWholeEvenPastANul)
 {
     QString reported;
     platform::setErrorReportHook([&](const QString& text, const QString&) { reported = text; });
-    using namespace std::string_view_literals;
-    EXPECT_FALSE(platform::runHandler([] { colour::strToInt("1\0002"sv); }));
+    const QString message = QStringLiteral("'1") + QChar(0) + QStringLiteral("2' is not a valid integer value");
+    EXPECT_FALSE(platform::runHandler([&] { throw platform::MessageError(message); }));
     platform::setErrorReportHook({});
-    EXPECT_EQ(reported, QStringLiteral("'1") + QChar(0) + QStringLiteral("2' is not a valid integer value."));
+    EXPECT_EQ(reported, message + QLatin1Char('.'));
 }

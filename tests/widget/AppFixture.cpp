@@ -17,7 +17,7 @@ AppFixture::AppFixture()
     m_app = std::make_unique<platform::Application>();
     platform::setErrorReportHook([this](const QString& text, const QString&) { errors << text; });
     m_app->createForm(MainForm);
-    m_app->createForm(dcform);
+    m_app->createForm(dcform, *MainForm);
     m_app->createForm(AboutForm);
     m_app->createForm(ContrastForm);
     MainForm->showForm();

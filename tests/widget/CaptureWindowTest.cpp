@@ -13,7 +13,7 @@
 
 #include "app/mainf.h"
 #include "capture/dcf.h"
-#include "platform/forms/ErrorReport.h"
+#include "platform/forms/EventHandler.h"
 #include "platform/screen/ScreenCapture.h"
 #include "platform/screen/X11ScreenReader.h"
 #include "platform/system/Sound.h"
@@ -23,13 +23,15 @@
 #include "platform/widgets/ImageView.h"
 #include "platform/widgets/Slider.h"
 #include "platform/x11/X11.h"
-#include "platform/x11/XcbConnection_p.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+
+#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <memory>
@@ -39,6 +41,12 @@ using namespace platform;
 
 
 namespace {
+
+// The test's own look at the X server, through Qt's connection.
+xcb_connection_t* xcbConnection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
 
 // Counts the screen reads, each one a snapshot.
 class CountingReader : public ScreenReader {
@@ -71,7 +79,7 @@ private:
 // none without the property, which means opaque.
 std::optional<uint32_t> compositedOpacity(QWidget* window)
 {
-    xcb_connection_t* c = xcb::connection();
+    xcb_connection_t* c = xcbConnection();
     const char name[] = "_NET_WM_WINDOW_OPACITY";
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr), &std::free);
@@ -386,7 +394,7 @@ private slots:
     // wherever the window is uncovered.
     void theServerDrawsThePictureBeforeTheWindowPaints()
     {
-        xcb_connection_t* c = xcb::connection();
+        xcb_connection_t* c = xcbConnection();
         const auto w = static_cast<xcb_window_t>(dcform->winId());
         const QRect client = x11::clientRectOnRoot(dcform);
         // Paint the window over with one colour behind the program's back,

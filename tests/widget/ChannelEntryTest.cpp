@@ -138,6 +138,23 @@ private slots:
         QCOMPARE(MainForm->r_l_f->text(), QStringLiteral("abc"));
     }
 
+    void aPastedNulIsQuotedWhole()
+    {
+        // What a handler reports stops nowhere short of the field's text:
+        // the message quotes a NUL and what follows it.
+        const QString pasted = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+        MainForm->r_t_f->setPosition(40);
+        xinput::click(MainForm->r_l_f, {12, 9});
+        QTRY_COMPARE(QApplication::focusWidget(), MainForm->r_l_f);
+        MainForm->r_l_f->setText(pasted);
+        QCOMPARE(MainForm->r_l_f->text(), pasted);
+        xinput::key(QStringLiteral("Return"));
+        QTRY_COMPARE(m_app->errors.size(), 2);
+        for (const QString& error : m_app->errors)
+            QCOMPARE(error, errorFor(pasted));
+        QCOMPARE(MainForm->r_t_f->position(), 40);
+    }
+
     void aNinePutBeforeTenZerosOverflows()
     {
         xinput::click(MainForm->b_l_f, {12, 9});
