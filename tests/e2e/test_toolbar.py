@@ -60,7 +60,13 @@ class HoverCaptions(unittest.TestCase):
     def test_no_captions_while_another_program_is_active(self):
         with Tintlet() as app, TitleSpy(app.main) as spy:
             seen = len(spy.titles())
+            # The first slider has the keyboard, and shows it, while the
+            # program is active.
+            wait_for(app.shows_focus_frame, what="the focus frame of the active program")
             with OtherProgram():
+                # The window manager has made the other program active; the
+                # program sees it once its slider drops the focus frame.
+                wait_for(lambda: not app.shows_focus_frame(), what="the program to see itself inactive")
                 for name, _ in BUTTONS:
                     app.move(*app.control_center(name))
                 app.move(*app.control_center(AWAY))

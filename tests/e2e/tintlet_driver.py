@@ -552,6 +552,18 @@ class Tintlet:
         wait_for(lambda: not viewable_popups(self.process.pid), what="the window menu to close")
         time.sleep(0.3)
 
+    def shows_focus_frame(self, name="r_t"):
+        """Whether the slider `name` draws its dotted focus frame, whose left
+        side runs down the slider's first column. The focused control draws
+        it only while the program sees one of its windows active, which
+        follows the window manager's choice a moment later: the program
+        learns that it lost the keyboard from its own event queue."""
+        x, y, _, h = MAIN_CONTROLS[name]
+        left, top = self.main_point(x, y)
+        _, bottom = self.main_point(x, y + h)
+        column = screenshot().crop((left, top, left + 1, bottom))
+        return any(max(pixel) < 64 for pixel in column.getdata())
+
     def capture_picture(self):
         """What the capture window's client area shows."""
         x, y, w, h = client_rect(self.capture)
