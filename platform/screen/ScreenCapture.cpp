@@ -11,6 +11,10 @@
 namespace platform {
 namespace {
 
+// How long a snapshot waits at most for the window manager to take the
+// program's windows off the screen.
+constexpr int kLeaveTimeoutMs = 2000;
+
 // Keeps windows off the screen for as long as it lives and puts every one
 // of them back when it ends, however the read in between ended. A
 // compositor that fades a withdrawn window out would still show it to a
@@ -58,6 +62,10 @@ QImage ScreenCapture::capture(std::initializer_list<Form*> windows, const QRect&
     // A window of ours that kept the focus while off the screen would take
     // key presses meant for whatever the user sees in its place.
     x11::dropInputFocus();
+    // A busy window manager can take a window's frame away after the pause
+    // for the screen, and a read would see the window's last picture inside
+    // it. A manager that never does still gets its read, a while later.
+    waitForWindowsToLeave(std::vector<QWidget*>(windows.begin(), windows.end()), kLeaveTimeoutMs);
     waitForScreen(screenSettleMs());
     QImage read = m_reader->read(rect);
     if (beforeBack)

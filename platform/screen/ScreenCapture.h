@@ -24,7 +24,8 @@ public:
     ScreenCapture& operator=(const ScreenCapture&) = delete;
 
     // Takes `windows` off the screen in the order given, takes the keyboard
-    // focus from every window of ours, waits screenSettleMs() for the screen
+    // focus from every window of ours, waits until the window manager has
+    // taken them away (2 s at most), waits screenSettleMs() for the screen
     // to settle and reads `rect` (device pixels of the whole screen). The
     // windows come back, each whatever its state before, also when the read
     // throws: a program whose windows all stayed hidden could not be reached

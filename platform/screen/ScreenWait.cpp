@@ -31,6 +31,19 @@ void waitForScreen(int ms)
     g_waitedForScreen += std::chrono::steady_clock::now() - start;
 }
 
+void waitForWindowsToLeave(const std::vector<QWidget*>& windows, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (std::all_of(windows.begin(), windows.end(), [](QWidget* window) { return x11::isOffScreen(window); }))
+            return;
+        if (std::chrono::steady_clock::now() >= end)
+            return;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 std::chrono::nanoseconds timeWaitedForScreen()
 {
     return g_waitedForScreen;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <vector>
+
+class QWidget;
 
 namespace platform {
 
@@ -8,6 +11,11 @@ namespace platform {
 // off it: requests already made reach the X server first, and the program's
 // other windows may repaint what was uncovered, but no input is handled.
 void waitForScreen(int ms);
+// Waits until the window manager has taken each of `windows`, hidden just
+// before, off the screen, for at most `timeoutMs` milliseconds: until then
+// the frame it put around a window still stands, showing what the window
+// last drew. Input is not handled meanwhile, other events are.
+void waitForWindowsToLeave(const std::vector<QWidget*>& windows, int timeoutMs);
 // The time spent in those waits since the program started, the requests'
 // round trip to the X server not counted. Benchmarks take it off the time
 // of what waited, to see the work apart from the pause.

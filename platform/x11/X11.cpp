@@ -261,6 +261,26 @@ QRect clientRectOnRoot(QWidget* window)
     return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
 }
 
+bool isOffScreen(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window || !window->internalWinId())
+        return true;
+    // The window's own top-level window: the manager's frame, or the window
+    // itself where it has none. A window that no longer exists is gone too.
+    auto w = static_cast<xcb_window_t>(window->internalWinId());
+    for (;;) {
+        auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+        if (!tree)
+            return true;
+        if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+            break;
+        w = tree->parent;
+    }
+    auto attributes = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+    return !attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE;
+}
+
 bool anyMouseButtonDown()
 {
     xcb_connection_t* c = connection();

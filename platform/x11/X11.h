@@ -48,6 +48,12 @@ void setWindowName(QWidget* window, const QByteArray& utf8);
 // The client area of a shown window in root-window (device) pixels.
 QRect clientRectOnRoot(QWidget* window);
 
+// Whether `window` has left the screen: neither it nor the frame the window
+// manager put it in is viewable. A window the program hides leaves at once
+// under a manager that adds no frame; a framed one leaves when the manager
+// takes the frame away, which it does when it gets to it.
+bool isOffScreen(QWidget* window);
+
 // True while any mouse button is held, according to the X server.
 bool anyMouseButtonDown();
 

@@ -15,6 +15,7 @@
 #include "capture/dcf.h"
 #include "platform/forms/EventHandler.h"
 #include "platform/screen/ScreenCapture.h"
+#include "platform/screen/ScreenWait.h"
 #include "platform/screen/X11ScreenReader.h"
 #include "platform/system/Sound.h"
 #include "platform/widgets/Edit.h"
@@ -30,6 +31,9 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+
+#include <signal.h>
 
 #include <xcb/xcb.h>
 
@@ -75,22 +79,32 @@ private:
     X11ScreenReader m_real;
 };
 
-// The opacity a compositing window manager is asked to draw `window` at;
-// none without the property, which means opaque.
-std::optional<uint32_t> compositedOpacity(QWidget* window)
+// A window's CARDINAL property `name`; none where the window has not got it.
+std::optional<uint32_t> cardinalProperty(xcb_window_t window, const QByteArray& name)
 {
     xcb_connection_t* c = xcbConnection();
-    const char name[] = "_NET_WM_WINDOW_OPACITY";
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr), &std::free);
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr), &std::free);
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> value(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, static_cast<xcb_window_t>(window->winId()), atom->atom,
-                                                   XCB_ATOM_CARDINAL, 0, 1),
-                               nullptr),
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr),
         &std::free);
     if (!value || xcb_get_property_value_length(value.get()) != 4)
         return std::nullopt;
     return *static_cast<const uint32_t*>(xcb_get_property_value(value.get()));
+}
+
+// The opacity a compositing window manager is asked to draw `window` at;
+// none without the property, which means opaque.
+std::optional<uint32_t> compositedOpacity(QWidget* window)
+{
+    return cardinalProperty(static_cast<xcb_window_t>(window->winId()), "_NET_WM_WINDOW_OPACITY");
+}
+
+// The window manager's process, which openbox names on the root window.
+std::optional<pid_t> windowManagerProcess()
+{
+    const std::optional<uint32_t> pid = cardinalProperty(xcb_setup_roots_iterator(xcb_get_setup(xcbConnection())).data->root, "_OPENBOX_PID");
+    return pid ? std::optional<pid_t>(pid_t(*pid)) : std::nullopt;
 }
 
 // Notes at what opacity each window would be drawn while the screen is
@@ -461,6 +475,28 @@ private slots:
             QVERIFY2(compositedOpacity(dcform) == untouched, c.name);
             QVERIFY2(compositedOpacity(MainForm) == untouched, c.name);
         }
+    }
+
+    // A window manager busy elsewhere takes the hidden capture window's frame
+    // away late, here well after the pause for the screen: the snapshot waits
+    // for it, and does not read the window's old picture inside the frame.
+    void aSnapshotWaitsForABusyWindowManagerToTakeTheFrameAway()
+    {
+        const std::optional<pid_t> manager = windowManagerProcess();
+        if (!manager)
+            QSKIP("the window manager does not name its process");
+        m_pattern->setVariant(1);
+        struct GoesOn {
+            pid_t pid;
+            ~GoesOn() { ::kill(pid, SIGCONT); }
+        } goesOn{*manager};
+        QCOMPARE(::kill(*manager, SIGSTOP), 0);
+        QTimer::singleShot(4 * screenSettleMs(), [pid = *manager] { ::kill(pid, SIGCONT); });
+        dcform->discardSnapshot();
+        dcform->TakeSnapshot();
+        QTRY_VERIFY(dcform->isOnScreen());
+        QString why;
+        QVERIFY2(showsPatternAt(x11::clientRectOnRoot(dcform), 1, &why), qPrintable(why));
     }
 
     // A snapshot whose read fails reports why, brings the windows back and
