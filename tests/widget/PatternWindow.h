@@ -13,9 +13,10 @@ QRgb patternAt(int x, int y, int variant);
 // out of the window manager's hands.
 class PatternWindow : public QWidget {
 public:
+    // Returns once the screen shows the pattern.
     PatternWindow();
 
-    // Paints another variant and gives the X server time to show it.
+    // Paints another variant; returns once the screen shows it.
     void setVariant(int variant);
     int variant() const { return m_variant; }
 
@@ -23,6 +24,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintVariant(int variant);
+    void waitUntilOnScreen();
+
     QImage m_image;
     int m_variant = 0;
 };
