@@ -18,6 +18,9 @@ from tintlet_driver import (Tintlet, active_window, client_rect, is_viewable, pa
 
 SANITIZED = "ASAN_OPTIONS" in os.environ
 HEADROOM = 64 << 20
+# How long a wait for a step on this screen's pictures may take: each one
+# is 144 MB to draw, read or refuse.
+SLOW = 120
 
 
 def message(size):
@@ -59,7 +62,7 @@ class LowMemory(unittest.TestCase):
         def box_open():
             wid = active_window()
             return wid if wid not in (None, app.main, app.capture) and is_viewable(wid) else None
-        box = wait_for(box_open, timeout=20, what="the error box")
+        box = wait_for(box_open, timeout=SLOW, what="the error box")
         self.assertEqual(title(box), "Tintlet")
         self.assertEqual(app.copy_text(select_all=False, what="the error box's text"), message(size))
         app.key("Return")
@@ -80,15 +83,16 @@ class LowMemory(unittest.TestCase):
         size = wait_for(lambda: (rect_while_shown(client_rect, app.capture) or (0, 0, 0, 0))[2:] == (6000, 6000)
                         and (6000, 6000), what="the capture window to grow")
         # The retake comes a while after the new size, once the grown window
-        # is drawn; the screen may change only after it.
-        wait_for(lambda: self.hover_reads(app, "R: 143 G: 110 B: 59"), timeout=30, what="the grown window's picture")
+        # is drawn; the screen may change only after it. Drawing the window
+        # and reading its 144 MB take half a minute on a busy machine.
+        wait_for(lambda: self.hover_reads(app, "R: 143 G: 110 B: 59"), timeout=SLOW, what="the grown window's picture")
         paint_root("#102030")
         self.limit_memory(app)
         xdotool("windowactivate", "--sync", app.capture)
         app.key("alt+u")
         self.expect_report(app, size)
 
-        wait_for(lambda: is_viewable(app.capture), what="the capture window to be back")
+        wait_for(lambda: is_viewable(app.capture), timeout=SLOW, what="the capture window to be back")
         wait_for(lambda: self.hover_reads(app, "R: 143 G: 110 B: 59"), what="the kept picture's readout")
         self.assertEqual(app.read_readout("f_hex"), colour)
 
