@@ -146,7 +146,11 @@ bool showsPatternAt(const QRect& client, int variant, QString* why)
         for (int x = 0; x < client.width(); ++x) {
             const QRgb expected = patternAt(client.x() + x, client.y() + y, variant) & 0xFFFFFF;
             if ((snapshot.pixel(x, y) & 0xFFFFFF) != expected || (picture.pixel(x, y) & 0xFFFFFF) != expected) {
-                *why = QStringLiteral("pixel %1,%2").arg(x).arg(y);
+                *why = QStringLiteral("pixel %1,%2: snapshot %3, picture %4, pattern %5")
+                           .arg(x).arg(y)
+                           .arg(snapshot.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                           .arg(picture.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                           .arg(expected, 6, 16, QLatin1Char('0'));
                 return false;
             }
         }
@@ -282,13 +286,17 @@ private slots:
 
     void keysRetakeAndRefuseToClose()
     {
+        const QRect before = x11::clientRectOnRoot(dcform);
         dcform->activate();
         QTRY_VERIFY(dcform->isActiveWindow());
         m_pattern->setVariant(1);
         xinput::key(QStringLiteral("alt+u"));
         QTRY_COMPARE(m_reads->reads, 1);
+        // The window manager puts the window back a while after the program
+        // has shown it again.
+        QTRY_COMPARE(x11::clientRectOnRoot(dcform), before);
         QString why;
-        QTRY_VERIFY2(showsPatternAt(x11::clientRectOnRoot(dcform), 1, &why), qPrintable(why));
+        QVERIFY2(showsPatternAt(before, 1, &why), qPrintable(why));
         QTRY_VERIFY(dcform->isActiveWindow());
 
         const int beeps = beepCount();
@@ -320,8 +328,8 @@ private slots:
         QTRY_COMPARE(m_reads->reads, 1);
         QTest::qWait(300);
         QCOMPARE(m_reads->reads, 1);
+        QTRY_COMPARE(x11::clientRectOnRoot(dcform).topLeft() - before.topLeft(), QPoint(100, 75));
         const QRect after = x11::clientRectOnRoot(dcform);
-        QCOMPARE(after.topLeft() - before.topLeft(), QPoint(100, 75));
         QString why;
         QVERIFY2(showsPatternAt(after, 0, &why), qPrintable(why));
         // The main window stays where it was.
@@ -342,6 +350,7 @@ private slots:
         QCOMPARE(m_reads->reads, 0);
         xinput::release();
         QTRY_COMPARE(m_reads->reads, 1);
+        QTRY_COMPARE(x11::clientRectOnRoot(dcform).topLeft(), before.topLeft());
         const QRect after = x11::clientRectOnRoot(dcform);
         QVERIFY(after.width() > before.width());
         QVERIFY(after.height() > before.height());
@@ -370,7 +379,7 @@ private slots:
         MainForm->update_butClick(MainForm->update_but);
         QVERIFY(dcform->isOnScreen());
         QTRY_VERIFY(dcform->isActiveWindow());
-        QCOMPARE(x11::clientRectOnRoot(dcform), before);
+        QTRY_COMPARE(x11::clientRectOnRoot(dcform), before);
         QString why;
         QVERIFY2(showsPatternAt(before, 1, &why), qPrintable(why));
         // The menu can hide the window again although it came back by itself.
@@ -395,8 +404,8 @@ private slots:
         dcform->moveFrame(QPoint(half + 100, 300));
         dcform->discardSnapshot();
         dcform->TakeSnapshot();
+        QTRY_VERIFY(x11::clientRectOnRoot(dcform).left() > half);
         const QRect client = x11::clientRectOnRoot(dcform);
-        QVERIFY(client.left() > half);
         QString why;
         QVERIFY2(showsPatternAt(client, 0, &why), qPrintable(why));
         QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("tintlet-left")});
@@ -485,6 +494,7 @@ private slots:
         const std::optional<pid_t> manager = windowManagerProcess();
         if (!manager)
             QSKIP("the window manager does not name its process");
+        const QRect before = x11::clientRectOnRoot(dcform);
         m_pattern->setVariant(1);
         struct GoesOn {
             pid_t pid;
@@ -494,9 +504,9 @@ private slots:
         QTimer::singleShot(4 * screenSettleMs(), [pid = *manager] { ::kill(pid, SIGCONT); });
         dcform->discardSnapshot();
         dcform->TakeSnapshot();
-        QTRY_VERIFY(dcform->isOnScreen());
+        QTRY_COMPARE(x11::clientRectOnRoot(dcform), before);
         QString why;
-        QVERIFY2(showsPatternAt(x11::clientRectOnRoot(dcform), 1, &why), qPrintable(why));
+        QVERIFY2(showsPatternAt(before, 1, &why), qPrintable(why));
     }
 
     // A snapshot whose read fails reports why, brings the windows back and
