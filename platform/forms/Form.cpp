@@ -34,6 +34,9 @@ namespace {
 
 // How long a move of a shown window may take the window manager.
 constexpr int kPlaceTimeoutMs = 250;
+// How long the window manager may take to map a window asked onto the
+// screen; a busy compositor takes a while.
+constexpr int kMapTimeoutMs = 2000;
 
 // The showing in progress, if any.
 ShowingTogether* g_together = nullptr;
@@ -215,6 +218,17 @@ void Form::keepEmptyCaption()
 
 void Form::hideNative()
 {
+    // A window shown a moment ago may still wait for the window manager to
+    // map it. Withdrawn before the manager gets to it, it can be mapped all
+    // the same (wlroots does so), and stays on the screen while the program
+    // takes it for hidden: a snapshot taken next reads the window itself,
+    // and its moves go unnoticed. So the manager finishes showing it first.
+    if (isVisible() && !(windowState() & Qt::WindowMinimized) && x11::available()) {
+        x11::sync();
+        QDeadlineTimer deadline(kMapTimeoutMs);
+        while (!x11::mapSettled(this) && !deadline.hasExpired())
+            QThread::usleep(500);
+    }
     hide();
 }
 

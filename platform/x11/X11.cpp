@@ -38,7 +38,8 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     // holds the server to frame a window waits for it; so every atom this
     // file uses is asked for in one exchange, the first time any is needed.
     static constexpr const char* kNames[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_NAME",
-                                             "UTF8_STRING", "_NET_ACTIVE_WINDOW", "_NET_WM_WINDOW_OPACITY"};
+                                             "UTF8_STRING", "_NET_ACTIVE_WINDOW", "_NET_WM_WINDOW_OPACITY",
+                                             "WM_STATE"};
     static xcb_connection_t* known = nullptr;
     static std::unordered_map<std::string_view, xcb_atom_t> atoms;
     if (known != c) {
@@ -279,6 +280,25 @@ bool isOffScreen(QWidget* window)
     }
     auto attributes = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
     return !attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE;
+}
+
+bool mapSettled(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window || !window->testAttribute(Qt::WA_WState_Created))
+        return true;
+    const auto w = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t wmState = atom(c, "WM_STATE");
+    // Both questions go out before either answer is awaited.
+    const xcb_get_window_attributes_cookie_t attributesAsked = xcb_get_window_attributes(c, w);
+    const xcb_get_property_cookie_t stateAsked = xcb_get_property(c, 0, w, wmState, wmState, 0, 1);
+    auto attributes = reply(xcb_get_window_attributes_reply(c, attributesAsked, nullptr));
+    auto state = reply(xcb_get_property_reply(c, stateAsked, nullptr));
+    if (!attributes || attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+        return true;
+    constexpr uint32_t kIconicState = 3;
+    return state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4
+           && *static_cast<const uint32_t*>(xcb_get_property_value(state.get())) == kIconicState;
 }
 
 bool anyMouseButtonDown()

@@ -54,6 +54,12 @@ QRect clientRectOnRoot(QWidget* window);
 // takes the frame away, which it does when it gets to it.
 bool isOffScreen(QWidget* window);
 
+// True while the X server shows `window` or the window manager keeps it
+// iconified (WM_STATE Iconic): the manager has done what it does with a
+// window asked onto the screen. A manager sets the state before it maps the
+// window, so a state of Normal alone does not tell.
+bool mapSettled(QWidget* window);
+
 // True while any mouse button is held, according to the X server.
 bool anyMouseButtonDown();
 

@@ -18,6 +18,7 @@ One program run does it all: the desktop takes seconds to start."""
 import json
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -136,6 +137,15 @@ def portal_screenshot(token, timeout=30):
         raise AssertionError("the Screenshot portal did not answer")
     code, results = answer[0]
     return code, GLib.filename_from_uri(results["uri"])[0] if "uri" in results else None
+
+
+def portal_on_bus():
+    """Whether the desktop's portal service is on the session bus."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    owned = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+                          GLib.Variant("(s)", ("org.freedesktop.portal.Desktop",)), GLib.VariantType("(b)"),
+                          Gio.DBusCallFlags.NONE, 5000, None)
+    return owned.unpack()[0]
 
 
 class Sway:
@@ -287,8 +297,9 @@ class WaylandDesktop(unittest.TestCase):
             return picture.convert("RGB")
 
     def wait_until_put(self, wid, where=lambda rect: True):
-        """The window's client rect once it has stood at one place, one
-        that `where` accepts, for a while."""
+        """The window's client rect once it has stood on the screen at one
+        place, one that `where` accepts, for a while: a window away for a
+        retake has not been put yet."""
         places = [None]
 
         def put():
@@ -354,6 +365,35 @@ class WaylandDesktop(unittest.TestCase):
         self.assertEqual(differing_pixels(picture, expected), 0, f"the picture of {snapped}")
         return snapped, expected
 
+    def retake_during_another(self, app, content, name):
+        """A snapshot asked for while another is under way, on sway, where
+        the capture window comes back from the first at the place it was
+        moved to and sway puts it back in the middle; the second snapshot
+        takes the window away again at once. The portal is held still over
+        the first read, so that the second is surely asked for meanwhile.
+        The picture must be what lies beneath the window where it ends up.
+        Gives the snapshot's rectangle and what it must hold."""
+        portal = int(os.environ["WAYLAND_SESSION_PORTAL_PID"])
+        cx, cy, _, _ = content
+        moved = (cx + 640, cy + 420)
+        os.kill(portal, signal.SIGSTOP)
+        try:
+            self.desktop.move(app.capture, *moved)
+            # The move's retake has taken the window away and waits for the
+            # portal.
+            wait_for(lambda: not is_viewable(app.capture), what="the move's retake to take the window away")
+            away = client_rect(app.capture)
+            app.click("update_but")
+        finally:
+            os.kill(portal, signal.SIGCONT)
+        snapped = self.wait_until_put(app.capture, where=lambda rect: overlap(rect, content))
+        expected = crop(self.screen, snapped)
+        self.assertNotEqual(snapped[:2], away[:2], "sway put the window back in the middle")
+        self.assertNotEqual(differing_pixels(crop(self.screen, away), expected), 0, "the two places differ")
+        picture = self.save(app, "save_but", name)
+        self.assertEqual(differing_pixels(picture, expected), 0, f"the picture of {snapped}")
+        return snapped, expected
+
     def test_native_windows_read_exactly_on_every_output(self):
         if DESKTOP == "sway":
             # The whole desktop at once, across every output, through the
@@ -371,6 +411,9 @@ class WaylandDesktop(unittest.TestCase):
             for index, content in enumerate(contents):
                 with self.subTest(output=outputs[index][0]):
                     snapped, expected = self.picks_on(app, content, f"picture{index}.bmp")
+            if DESKTOP == "sway" and READER == "portal":
+                with self.subTest("a snapshot asked for during another"):
+                    snapped, expected = self.retake_during_another(app, contents[0], "during_another.bmp")
 
             # The full-screen capture reads the primary monitor: each output
             # in turn.
@@ -390,8 +433,8 @@ class WaylandDesktop(unittest.TestCase):
                 return
             # Without the portal: an error box that says what is missing and
             # what to install, the old picture kept, no dialog and no file.
-            os.kill(int(os.environ["WAYLAND_SESSION_PORTAL_PID"]), 15)
-            time.sleep(0.5)
+            os.kill(int(os.environ["WAYLAND_SESSION_PORTAL_PID"]), signal.SIGTERM)
+            wait_for(lambda: not portal_on_bus(), what="the portal to leave the bus")
             before = sorted(os.listdir(self.folder))
             self.desktop.focus(app.main)
             app.click("update_but")

@@ -136,9 +136,10 @@ def frame_rect(wid):
 def rect_while_shown(rect, wid):
     """`rect(wid)` (client_rect or frame_rect), or None while the window is
     off the screen: a retake hides the capture window for a moment, and the
-    window manager drops its frame meanwhile."""
+    window manager drops its frame meanwhile, while the X server goes on
+    giving the hidden window's place."""
     try:
-        return rect(wid)
+        return rect(wid) if is_viewable(wid) else None
     except RuntimeError:
         return None
 
