@@ -8,12 +8,16 @@
 #include "platform/screen/ScreenCheck.h"
 #include "platform/system/DisplayCheck.h"
 #include "platform/system/NoDisplayReport.h"
+#include "platform/system/Translations.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> status = app::answerCommandLine(argc, argv))
+    // The user's language comes first: even the answers to the command line
+    // and the line about a missing display speak it.
+    platform::Translations translations;
+    if (const std::optional<int> status = app::answerCommandLine(argc, argv, translations))
         return *status;
 
     // Screen reading and window placement talk to the X server; under a
@@ -23,15 +27,16 @@ int main(int argc, char** argv)
 
     const bool checkScreen = app::wantsScreenCheck(argc, argv);
     if (checkScreen) {
-        platform::printSessionLine(stdout);
+        platform::printSessionLine(stdout, translations);
         if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-            platform::printNoDisplay(stdout);
+            platform::printNoDisplay(stdout, translations);
             return 1;
         }
     }
 
-    platform::NoDisplayReport noDisplay;
+    platform::NoDisplayReport noDisplay(translations);
     QApplication qt(argc, argv);
+    translations.install();
     // Desktops match the windows to the installed menu entry (its name and
     // icon) by the entry's id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tintlet.Tintlet"));

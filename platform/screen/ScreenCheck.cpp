@@ -3,6 +3,8 @@
 #include "ScreenReader.h"
 #include "ScreenReaderFactory.h"
 
+#include "platform/system/Translations.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -14,20 +16,20 @@
 namespace platform {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ScreenCheck", text);
-}
+// The lines of the check, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScreenCheck)
+};
 
 void print(std::FILE* out, const QString& line)
 {
     std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), out);
 }
 
-QString variable(const char* name)
+QString variable(const char* name, const Translations& translations)
 {
     const QString value = qEnvironmentVariable(name);
-    return value.isEmpty() ? tr("(not set)") : value;
+    return value.isEmpty() ? translations.translate("ScreenCheck", "(not set)") : value;
 }
 
 // The whole X screen in its own pixels: every output, as a screen-wide
@@ -60,27 +62,31 @@ bool severalColours(const QImage& picture)
 
 } // namespace
 
-void printSessionLine(std::FILE* out)
+void printSessionLine(std::FILE* out, const Translations& translations)
 {
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
     const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const auto value = [&](const char* name) { return variable(name, translations); };
     QString line;
     if (wayland)
-        line = tr("Session: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)")
-                   .arg(variable("WAYLAND_DISPLAY"), variable("XDG_SESSION_TYPE"), variable("XDG_CURRENT_DESKTOP"),
-                        variable("DISPLAY"));
+        line = translations
+                   .translate("ScreenCheck", "Session: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, "
+                                             "XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)")
+                   .arg(value("WAYLAND_DISPLAY"), value("XDG_SESSION_TYPE"), value("XDG_CURRENT_DESKTOP"),
+                        value("DISPLAY"));
     else if (x11)
-        line = tr("Session: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)").arg(variable("DISPLAY"), variable("XDG_SESSION_TYPE"));
+        line = translations.translate("ScreenCheck", "Session: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)")
+                   .arg(value("DISPLAY"), value("XDG_SESSION_TYPE"));
     else
-        line = tr("Session: none (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        line = translations.translate("ScreenCheck", "Session: none (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     print(out, line);
     std::fflush(out);
 }
 
-void printNoDisplay(std::FILE* out)
+void printNoDisplay(std::FILE* out, const Translations& translations)
 {
-    print(out, tr("Result: the screen cannot be read: Tintlet needs an X display (DISPLAY), which XWayland gives "
-                  "on a Wayland desktop."));
+    print(out, translations.translate("ScreenCheck", "Result: the screen cannot be read: Tintlet needs an X display "
+                                                     "(DISPLAY), which XWayland gives on a Wayland desktop."));
     std::fflush(out);
 }
 
@@ -88,8 +94,8 @@ int checkScreen(std::FILE* out)
 {
     ScreenReaderChoice choice = chooseScreenReader();
     for (const PassedOverReader& passed : choice.passedOver)
-        print(out, tr("Not used: %1: %2").arg(passed.reader, passed.reason));
-    print(out, tr("Chosen: %1").arg(choice.name));
+        print(out, Texts::tr("Not used: %1: %2").arg(passed.reader, passed.reason));
+    print(out, Texts::tr("Chosen: %1").arg(choice.name));
 
     const QRect screen = wholeScreen();
     QElapsedTimer timer;
@@ -97,19 +103,20 @@ int checkScreen(std::FILE* out)
     try {
         const QImage picture = choice.reader->read(screen);
         const double ms = timer.nsecsElapsed() / 1e6;
-        print(out, tr("Test read: %1x%2 pixels in %3 ms, %4")
+        print(out, Texts::tr("Test read: %1x%2 pixels in %3 ms, %4")
                        .arg(picture.width())
                        .arg(picture.height())
                        .arg(ms, 0, 'f', 1)
-                       .arg(severalColours(picture) ? tr("more than one colour")
-                                                    : tr("one colour only (a blank screen, or no real pixels)")));
+                       .arg(severalColours(picture)
+                                ? Texts::tr("more than one colour")
+                                : Texts::tr("one colour only (a blank screen, or no real pixels)")));
     } catch (const ScreenReadError& error) {
-        print(out, tr("Test read: failed: %1").arg(QString::fromStdString(error.what())));
-        print(out, tr("Result: the screen cannot be read."));
+        print(out, Texts::tr("Test read: failed: %1").arg(QString::fromStdString(error.what())));
+        print(out, Texts::tr("Result: the screen cannot be read."));
         std::fflush(out);
         return 1;
     }
-    print(out, tr("Result: the screen can be read."));
+    print(out, Texts::tr("Result: the screen can be read."));
     return std::fflush(out) == 0 ? 0 : 1;
 }
 

@@ -1,5 +1,7 @@
 #include "NoDisplayReport.h"
 
+#include "Translations.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,17 +30,26 @@ std::mutex heldLock;
 std::vector<HeldMessage> held;
 bool xcbComplained = false;
 
+// The lines below in the user's language, looked up before the failure:
+// the application object that would look them up is the one failing.
+struct FailureTexts {
+    QString notSet;
+    QString cannotOpen;
+    QString cannotStart;
+};
+FailureTexts failureTexts;
+
 // The one line a person needs: which display could not be opened, or Qt's
 // own first line when the failure was not about the X display.
 QByteArray failureLine(const QString& qtMessage)
 {
     if (xcbComplained) {
-        const QByteArray display = qgetenv("DISPLAY");
+        const QString display = qEnvironmentVariable("DISPLAY");
         if (display.isEmpty())
-            return "tintlet: no X display: DISPLAY is not set; Tintlet needs an X11 session";
-        return "tintlet: cannot open the X display \"" + display + "\"; Tintlet needs an X11 session";
+            return failureTexts.notSet.toLocal8Bit();
+        return failureTexts.cannotOpen.arg(display).toLocal8Bit();
     }
-    return "tintlet: cannot start: " + qtMessage.section(QLatin1Char('\n'), 0, 0).toLocal8Bit();
+    return failureTexts.cannotStart.arg(qtMessage.section(QLatin1Char('\n'), 0, 0)).toLocal8Bit();
 }
 
 // The context as Qt gave it: a missing name stays missing, not empty.
@@ -64,9 +75,16 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 }
 
-NoDisplayReport::NoDisplayReport()
-    : m_previous(qInstallMessageHandler(holdOrFail))
+NoDisplayReport::NoDisplayReport(const Translations& translations)
 {
+    failureTexts = {
+        translations.translate("NoDisplayReport", "tintlet: no X display: DISPLAY is not set; Tintlet needs an X11 "
+                                                  "session"),
+        translations.translate("NoDisplayReport", "tintlet: cannot open the X display \"%1\"; Tintlet needs an X11 "
+                                                  "session"),
+        translations.translate("NoDisplayReport", "tintlet: cannot start: %1"),
+    };
+    m_previous = qInstallMessageHandler(holdOrFail);
 }
 
 NoDisplayReport::~NoDisplayReport()

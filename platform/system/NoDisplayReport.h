@@ -4,6 +4,8 @@
 
 namespace platform {
 
+class Translations;
+
 // Qt ends a program that cannot open its display with an abort, a core file
 // and several lines about platform plugins. While a NoDisplayReport lives,
 // such a failure instead ends the program with one line on standard error
@@ -11,9 +13,10 @@ namespace platform {
 // displayOpened() is called, so a good start logs as it always did.
 //
 // Make one just before the QApplication and call displayOpened() just after.
+// The line is in the language of `translations`.
 class NoDisplayReport {
 public:
-    NoDisplayReport();
+    explicit NoDisplayReport(const Translations& translations);
     ~NoDisplayReport();
     NoDisplayReport(const NoDisplayReport&) = delete;
     NoDisplayReport& operator=(const NoDisplayReport&) = delete;
@@ -21,7 +24,7 @@ public:
     void displayOpened();
 
 private:
-    QtMessageHandler m_previous;
+    QtMessageHandler m_previous = nullptr;
     bool m_active = true;
 };
 
