@@ -1,10 +1,16 @@
 #include "FlatRadio.h"
 
+#include "FittedText.h"
+
 #include "platform/forms/EventHandler.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -75,12 +81,50 @@ void FlatRadio::leaveEvent(QEvent*)
     update();
 }
 
+namespace {
+
+// The mark's size; the caption starts this far and 8 pixels more from the
+// left edge.
+constexpr int kMark = 11;
+
+// Where a caption starts: a little after the mark. A caption a little too
+// long for its button first takes up to two pixels of that gap, and only
+// then is shortened.
+int captionStart(const FlatRadio* radio)
+{
+    const int gapStart = kMark + 8;
+    // The caption's exact width, as shortening measures it.
+    const int captionWidth = int(std::ceil(QFontMetricsF(radio->font()).horizontalAdvance(radio->caption())));
+    return std::clamp(radio->width() - captionWidth, gapStart - 2, gapStart);
+}
+
+} // namespace
+
+QRect FlatRadio::captionRect() const
+{
+    // The captions of a group stay aligned with each other.
+    int left = captionStart(this);
+    if (parentWidget()) {
+        for (const auto* sibling : parentWidget()->findChildren<FlatRadio*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling->m_group == m_group)
+                left = std::min(left, captionStart(sibling));
+        }
+    }
+    return QRect(left, 0, width() - left, height());
+}
+
+QString FlatRadio::shownCaption() const
+{
+    // Assistive tools have the caption whole.
+    return fittedText(fontMetrics(), m_caption, captionRect().width());
+}
+
 void FlatRadio::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPalette& pal = palette();
-    const int d = 11;
+    const int d = kMark;
     const QRectF mark(2.5, (height() - d) / 2 + 0.5, d, d);
     // Flat look: a thin ring that darkens under the pointer, a filled dot
     // when checked.
@@ -94,13 +138,14 @@ void FlatRadio::paintEvent(QPaintEvent*)
     }
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(pal.color(QPalette::WindowText));
-    const QRect textRect(d + 8, 0, width() - d - 8, height());
-    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, m_caption);
+    const QRect textRect = captionRect();
+    const QString shown = shownCaption();
+    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, shown);
     if (hasFocus()) {
-        const QRect bounds = p.fontMetrics().boundingRect(textRect, Qt::AlignVCenter | Qt::AlignLeft, m_caption);
+        const QRect bounds = p.fontMetrics().boundingRect(textRect, Qt::AlignVCenter | Qt::AlignLeft, shown);
         p.setPen(QPen(pal.color(QPalette::WindowText), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(bounds.adjusted(-2, 0, 1, 0));
+        p.drawRect(bounds.adjusted(-2, 0, 1, 0).intersected(rect()));
     }
 }
 

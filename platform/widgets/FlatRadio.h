@@ -23,6 +23,9 @@ public:
 
     bool isChecked() const { return m_checked; }
     QString caption() const { return m_caption; }
+    // The caption as the button shows it: whole where it fits, shortened
+    // where it cannot.
+    QString shownCaption() const;
 
     EventHandler<> onClick;
 
@@ -37,6 +40,7 @@ protected:
 
 private:
     void setCheckedState(bool checked);
+    QRect captionRect() const;
 
     QString m_caption;
     bool m_checked;

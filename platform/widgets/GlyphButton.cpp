@@ -1,5 +1,7 @@
 #include "GlyphButton.h"
 
+#include "FittedText.h"
+
 #include "platform/forms/EventHandler.h"
 #include "EdgePainting_p.h"
 
@@ -112,6 +114,21 @@ QPixmap GlyphButton::glyphPixmap(bool coloured) const
     return result;
 }
 
+namespace {
+
+// Between the glyph and the caption, and the least between either and the
+// frame.
+constexpr int kCaptionGap = 4;
+
+} // namespace
+
+QString GlyphButton::shownCaption() const
+{
+    // The button's accessible name has the caption whole.
+    const int room = width() - 2 * kCaptionGap - m_glyphSize.width() - kCaptionGap;
+    return fittedText(fontMetrics(), m_caption, room);
+}
+
 void GlyphButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -131,14 +148,15 @@ void GlyphButton::paintEvent(QPaintEvent*)
         p.drawPixmap(at, glyph);
         return;
     }
-    const int gap = 4;
-    const int textWidth = p.fontMetrics().horizontalAdvance(m_caption);
+    const int gap = kCaptionGap;
+    const QString caption = shownCaption();
+    const int textWidth = p.fontMetrics().horizontalAdvance(caption);
     const int total = m_glyphSize.width() + gap + textWidth;
     const int left = (width() - total) / 2 + shift;
     p.drawPixmap(QPoint(left, (height() - m_glyphSize.height()) / 2 + shift), glyph);
     p.setPen(pal.color(isEnabled() ? QPalette::ButtonText : QPalette::Dark));
     p.drawText(QRect(left + m_glyphSize.width() + gap, shift, textWidth + 2, height()),
-               Qt::AlignVCenter | Qt::AlignLeft, m_caption);
+               Qt::AlignVCenter | Qt::AlignLeft, caption);
 }
 
 } // namespace platform

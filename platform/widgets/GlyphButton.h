@@ -40,6 +40,10 @@ public:
     QMenu* dropDownMenu() const { return m_menu; }
 
     bool isHovered() const { return m_hover.isHovered(); }
+    QString caption() const { return m_caption; }
+    // The caption as the button shows it beside the glyph: whole where it
+    // fits inside the frame, shortened where it cannot.
+    QString shownCaption() const;
     bool isDown() const { return m_down; }
 
     EventHandler<> onMouseEnter;
