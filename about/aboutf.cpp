@@ -3,6 +3,7 @@
 #include "colour/ColourRef.h"
 #include "platform/system/OpenAddress.h"
 #include "platform/widgets/Art.h"
+#include "platform/widgets/FittedText.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GlyphButton.h"
 #include "platform/widgets/ImageView.h"
@@ -36,30 +37,33 @@ namespace {
 
 constexpr QSize kClientSize(305, 219);
 
-const char* const kDisclaimer[] = {
-    "THIS SOFTWARE IS DISTRIBUTED \"AS IS\"",
-    "WITHOUT WARRANTY OF ANY KIND AS TO",
-    "PERFORMANCE, MERCHANTABILITY OR FITNESS",
-    "FOR A PARTICULAR PURPOSE, WHETHER",
-    "EXPRESSED OR IMPLIED.",
-    "BECAUSE OF THE MANY HARDWARE AND",
-    "SOFTWARE ENVIRONMENTS INTO WHICH IT",
-    "MAY BE PUT, NO WARRANTY OF FITNESS",
-    "FOR A PARTICULAR PURPOSE IS OFFERED.",
-    "GOOD PRACTICE IS TO TEST ANY PROGRAM",
-    "THOROUGHLY WITH NON-CRITICAL DATA",
-    "BEFORE RELYING ON IT.",
-    "THE USER MUST ASSUME",
-    "THE ENTIRE RISK",
-    "OF USING THE SOFTWARE.",
-};
+// The disclaimer in its stored lines, which the memo wraps again to its
+// width.
+const char* const kDisclaimer = QT_TRANSLATE_NOOP("TAboutForm",
+                                                  "THIS SOFTWARE IS DISTRIBUTED \"AS IS\"\n"
+                                                  "WITHOUT WARRANTY OF ANY KIND AS TO\n"
+                                                  "PERFORMANCE, MERCHANTABILITY OR FITNESS\n"
+                                                  "FOR A PARTICULAR PURPOSE, WHETHER\n"
+                                                  "EXPRESSED OR IMPLIED.\n"
+                                                  "BECAUSE OF THE MANY HARDWARE AND\n"
+                                                  "SOFTWARE ENVIRONMENTS INTO WHICH IT\n"
+                                                  "MAY BE PUT, NO WARRANTY OF FITNESS\n"
+                                                  "FOR A PARTICULAR PURPOSE IS OFFERED.\n"
+                                                  "GOOD PRACTICE IS TO TEST ANY PROGRAM\n"
+                                                  "THOROUGHLY WITH NON-CRITICAL DATA\n"
+                                                  "BEFORE RELYING ON IT.\n"
+                                                  "THE USER MUST ASSUME\n"
+                                                  "THE ENTIRE RISK\n"
+                                                  "OF USING THE SOFTWARE.");
 
 QColor systemColour(const QWidget* w, QPalette::ColorRole role)
 {
     return w->palette().color(role);
 }
 
-QLabel* aboutLabel(QWidget* parent, const QString& text, QPoint at, const QColor& colour, bool bold = false)
+// A label as wide as its text, up to `room` pixels: the label or the edge
+// of the window that it meets. A longer text is shortened to that.
+QLabel* aboutLabel(QWidget* parent, const QString& text, QPoint at, int room, const QColor& colour, bool bold = false)
 {
     auto* l = new QLabel(text, parent);
     l->setFont(sansFont(11, bold));
@@ -68,6 +72,10 @@ QLabel* aboutLabel(QWidget* parent, const QString& text, QPoint at, const QColor
     l->setPalette(pal);
     l->move(at);
     l->adjustSize();
+    if (l->width() > room) {
+        l->resize(room, l->height());
+        setFittedText(l, text);
+    }
     return l;
 }
 
@@ -95,7 +103,7 @@ TAboutForm::TAboutForm()
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowRole(QStringLiteral("about"));
-    setCaption(QStringLiteral("About ..."));
+    setCaption(tr("About ..."));
     setFont(sansFont(11));
     setFixedSize(kClientSize);
     setPlacement(Placement::MainFormCenter);
@@ -122,19 +130,25 @@ void TAboutForm::createControls()
     Image1->setGeometry(0, 0, 115, 65);
     Image1->setPicture(logoPicture());
 
-    Label1 = aboutLabel(this, QStringLiteral("WWW:"), {16, 168}, silver);
-    Label2 = aboutLabel(this, QStringLiteral("E-Mail:"), {16, 192}, menu);
+    // Each text ends at least a space's width before the next one on its
+    // line (the links, the maker's name), or at the window's margin.
+    const int space = 3;
+    const int margin = kClientSize.width() - 8;
+    Label1 = aboutLabel(this, tr("WWW:"), {16, 168}, 56 - space - 16, silver);
+    Label2 = aboutLabel(this, tr("E-Mail:"), {16, 192}, 56 - space - 16, menu);
     www_l = link(this, makerWebAddress(), {56, 168}, menu);
 
     const QIcon okGlyph = artIcon(QStringLiteral(":/about/art/ok"), {18, 18}, QStringLiteral(":/about/art/ok-disabled"));
-    RxSpeedButton1 = new GlyphButton(this, okGlyph, {18, 18}, QStringLiteral("OK"));
+    RxSpeedButton1 = new GlyphButton(this, okGlyph, {18, 18}, tr("OK"));
     RxSpeedButton1->setGeometry(224, 184, 73, 25);
 
     email_l = link(this, makerEmailAddress(), {56, 192}, silver);
-    Label3 = aboutLabel(this, QStringLiteral("Tintlet v. 1.00"), {128, 8}, window, true);
-    Label4 = aboutLabel(this, QStringLiteral("Made by"), {128, 24}, window, true);
-    Label5 = aboutLabel(this, QStringLiteral("the Tintlet team"), {184, 24}, white, true);
-    Label6 = aboutLabel(this, QStringLiteral("Share it freely."), {128, 48}, window);
+    Label3 = aboutLabel(this, tr("Tintlet v. %1").arg(QStringLiteral("1.00")), {128, 8}, margin - 128, window, true);
+    Label4 = aboutLabel(this, tr("Made by", "followed by the maker's name on the same line"), {128, 24},
+                        184 - space - 128, window, true);
+    Label5 = aboutLabel(this, tr("the Tintlet team", "the maker's name, after \"Made by\""), {184, 24}, margin - 184,
+                        white, true);
+    Label6 = aboutLabel(this, tr("Share it freely."), {128, 48}, margin - 128, window);
 
     Memo1 = new QTextEdit(this);
     Memo1->setGeometry(8, 72, 289, 89);
@@ -148,10 +162,7 @@ void TAboutForm::createControls()
     memo.setColor(QPalette::Base, toQColor(colour::clSteelBlue));
     memo.setColor(QPalette::Text, white);
     Memo1->setPalette(memo);
-    QStringList lines;
-    for (const char* line : kDisclaimer)
-        lines << QString::fromLatin1(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1->setPlainText(tr(kDisclaimer));
     QTextCursor all(Memo1->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
@@ -179,15 +190,15 @@ void TAboutForm::nameControls()
     // What a screen reader says for the controls that show no words of
     // their own, or other words than their purpose.
     const std::pair<QWidget*, const char*> accessibleNames[] = {
-        {Image1, "Tintlet logo"}, {RxSpeedButton1, "OK"}, {Memo1, "Disclaimer"},
-        {Memo1->verticalScrollBar(), "Disclaimer scroll bar"},
-        {Memo1->horizontalScrollBar(), "Disclaimer horizontal scroll bar"},
+        {Image1, QT_TR_NOOP("Tintlet logo")}, {RxSpeedButton1, QT_TR_NOOP("OK")}, {Memo1, QT_TR_NOOP("Disclaimer")},
+        {Memo1->verticalScrollBar(), QT_TR_NOOP("Disclaimer scroll bar")},
+        {Memo1->horizontalScrollBar(), QT_TR_NOOP("Disclaimer horizontal scroll bar")},
     };
     for (auto [control, name] : accessibleNames)
-        control->setAccessibleName(QLatin1String(name));
-    www_l->setAccessibleDescription(QStringLiteral("Opens the maker's web page."));
-    email_l->setAccessibleDescription(QStringLiteral("Writes an e-mail to the maker."));
-    RxSpeedButton1->setAccessibleDescription(QStringLiteral("Closes the About window."));
+        control->setAccessibleName(tr(name));
+    www_l->setAccessibleDescription(tr("Opens the maker's web page."));
+    email_l->setAccessibleDescription(tr("Writes an e-mail to the maker."));
+    RxSpeedButton1->setAccessibleDescription(tr("Closes the About window."));
 }
 
 void TAboutForm::bindEvents()

@@ -22,6 +22,7 @@
 #include "platform/widgets/ColourLabel.h"
 #include "platform/widgets/CopyAsMenu.h"
 #include "platform/widgets/Edit.h"
+#include "platform/widgets/FittedText.h"
 #include "platform/widgets/FlatRadio.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GlyphButton.h"
@@ -57,9 +58,10 @@ const QString kTitle = QStringLiteral("Tintlet");
 
 QLabel* label(QWidget* parent, const QString& text, QRect geometry, int fontPixels)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
     l->setFont(sansFont(fontPixels));
     l->setGeometry(geometry);
+    setFittedText(l, text);
     // A label paints its own background, so a caption on a frame's top
     // edge hides the frame line behind it.
     l->setAutoFillBackground(true);
@@ -68,9 +70,10 @@ QLabel* label(QWidget* parent, const QString& text, QRect geometry, int fontPixe
 
 ColourLabel* captionLabel(QWidget* parent, const QString& text, QRect geometry)
 {
-    auto* l = new ColourLabel(parent, text);
+    auto* l = new ColourLabel(parent, QString());
     l->setFont(sansFont(13));
     l->setGeometry(geometry);
+    setFittedText(l, text);
     l->setAutoFillBackground(true);
     l->setFontColour(colour::clNavy);
     return l;
@@ -83,7 +86,8 @@ ColourLabel* captionLabel(QWidget* parent, const QString& text, QRect geometry)
 // down. Each button has a function key, which presses it as a click does;
 // the numeric fields' key filter never sees function keys, and no other key
 // of the windows is one. The description tells assistive tools what the
-// button does and its key.
+// button does and its key. The texts are marked for translation here and
+// translated where they are shown.
 struct ToolButtonRow {
     GlyphButton* TMainForm::*button;
     const char* glyph;
@@ -98,21 +102,23 @@ struct ToolButtonRow {
 };
 
 const ToolButtonRow kToolButtons[] = {
-    {&TMainForm::save_but, "save", {20, 20}, 24, "Save picture", &TMainForm::save_butMouseEnter,
-     &TMainForm::save_butMouseLeave, &TMainForm::save_butClick, "F2",
-     "Saves the capture window's picture as a BMP file."},
-    {&TMainForm::update_but, "update", {20, 20}, 144, "Update screen capture form", &TMainForm::update_butMouseEnter,
-     &TMainForm::update_butMouseLeave, &TMainForm::update_butClick, "F5",
-     "Takes a new snapshot in the capture window and makes it the active window."},
-    {&TMainForm::about_but, "about", {18, 17}, 184, "About...", &TMainForm::about_butMouseEnter,
-     &TMainForm::about_butMouseLeave, &TMainForm::about_butClick, "F1",
-     "Opens the About window."},
-    {&TMainForm::full_but, "fullscreen", {20, 20}, 104, "Full screen capture and save to a file",
-     &TMainForm::full_butMouseEnter, &TMainForm::full_butMouseLeave, &TMainForm::full_butClick, "F6",
-     "Captures the whole screen and saves it as a BMP file."},
-    {&TMainForm::sh_but, "forms", {20, 20}, 64, "Show/Hide forms", &TMainForm::sh_butMouseEnter,
-     &TMainForm::sh_butMouseLeave, nullptr, "F3",
-     "Drops down the window menu: hide or show the capture window, hide the main window."},
+    {&TMainForm::save_but, "save", {20, 20}, 24, QT_TRANSLATE_NOOP("TMainForm", "Save picture"),
+     &TMainForm::save_butMouseEnter, &TMainForm::save_butMouseLeave, &TMainForm::save_butClick, "F2",
+     QT_TRANSLATE_NOOP("TMainForm", "Saves the capture window's picture as a BMP file.")},
+    {&TMainForm::update_but, "update", {20, 20}, 144, QT_TRANSLATE_NOOP("TMainForm", "Update screen capture form"),
+     &TMainForm::update_butMouseEnter, &TMainForm::update_butMouseLeave, &TMainForm::update_butClick, "F5",
+     QT_TRANSLATE_NOOP("TMainForm", "Takes a new snapshot in the capture window and makes it the active window.")},
+    {&TMainForm::about_but, "about", {18, 17}, 184, QT_TRANSLATE_NOOP("TMainForm", "About..."),
+     &TMainForm::about_butMouseEnter, &TMainForm::about_butMouseLeave, &TMainForm::about_butClick, "F1",
+     QT_TRANSLATE_NOOP("TMainForm", "Opens the About window.")},
+    {&TMainForm::full_but, "fullscreen", {20, 20}, 104,
+     QT_TRANSLATE_NOOP("TMainForm", "Full screen capture and save to a file"), &TMainForm::full_butMouseEnter,
+     &TMainForm::full_butMouseLeave, &TMainForm::full_butClick, "F6",
+     QT_TRANSLATE_NOOP("TMainForm", "Captures the whole screen and saves it as a BMP file.")},
+    {&TMainForm::sh_but, "forms", {20, 20}, 64, QT_TRANSLATE_NOOP("TMainForm", "Show/Hide forms"),
+     &TMainForm::sh_butMouseEnter, &TMainForm::sh_butMouseLeave, nullptr, "F3",
+     QT_TRANSLATE_NOOP("TMainForm",
+                       "Drops down the window menu: hide or show the capture window, hide the main window.")},
 };
 
 // The radio buttons react to no key; these keys of the windows do what a
@@ -149,10 +155,15 @@ const SampleMenuRow kSampleMenu[] = {
     {&TMainForm::visionAction, QT_TRANSLATE_NOOP("TMainForm", "Show as seen with"), nullptr, nullptr},
 };
 
+// What a control does followed by its key, the key named as the desktop
+// names it in the user's language ("Strg" for Ctrl in German).
 QString withKey(const char* description, const char* key)
 {
-    const QString text = QString::fromLatin1(description);
-    return (text.isEmpty() ? text : text + QLatin1Char(' ')) + QStringLiteral("Shortcut: %1.").arg(QLatin1String(key));
+    const QString keyName = QKeySequence(QLatin1String(key)).toString(QKeySequence::NativeText);
+    if (!description)
+        return TMainForm::tr("Shortcut: %1.").arg(keyName);
+    return TMainForm::tr("%1 Shortcut: %2.", "what the control does, then its key")
+        .arg(TMainForm::tr(description), keyName);
 }
 
 GlyphButton* toolButton(QWidget* parent, const char* glyph, QSize glyphSize, int x)
@@ -207,14 +218,15 @@ QString fromView(std::string_view text)
 }
 
 // Runs a step of the colour model on a field's text. A text that is no
-// number is reported quoting the whole text, a NUL pasted into it included.
+// number is reported quoting the whole text, a NUL pasted into it included,
+// in the user's language.
 template <class Step>
 auto fieldStep(Step&& step)
 {
     try {
         return step();
     } catch (const colour::ConvertError& e) {
-        throw MessageError(fromView(e.message()));
+        throw MessageError(TMainForm::tr("'%1' is not a valid integer value").arg(fromView(e.text())));
     }
 }
 
@@ -296,14 +308,14 @@ void TMainForm::createControls()
 
     Bevel1 = new Bevel(this, Bevel::Style::Raised);
     Bevel1->setGeometry(8, 232, 241, 41);
-    l1 = captionLabel(this, QStringLiteral("Foreground color"), {16, 224, 103, 16});
-    Label3 = label(this, QStringLiteral("Hex"), {24, 248, 24, 16}, 13);
-    Label1 = label(this, QStringLiteral("Integer"), {120, 248, 41, 16}, 13);
+    l1 = captionLabel(this, tr("Foreground color"), {16, 224, 103, 16});
+    Label3 = label(this, tr("Hex"), {24, 248, 24, 16}, 13);
+    Label1 = label(this, tr("Integer"), {120, 248, 41, 16}, 13);
     Bevel2 = new Bevel(this, Bevel::Style::Raised);
     Bevel2->setGeometry(8, 288, 241, 41);
-    l2 = captionLabel(this, QStringLiteral("Background color"), {16, 280, 106, 16});
-    Label4 = label(this, QStringLiteral("Hex"), {24, 304, 24, 16}, 13);
-    Label2 = label(this, QStringLiteral("Integer"), {120, 304, 41, 16}, 13);
+    l2 = captionLabel(this, tr("Background color"), {16, 280, 106, 16});
+    Label4 = label(this, tr("Hex"), {24, 304, 24, 16}, 13);
+    Label2 = label(this, tr("Integer"), {120, 304, 41, 16}, 13);
     Bevel3 = new Bevel(this, Bevel::Style::Lowered);
     Bevel3->setGeometry(0, 4, 255, 33);
 
@@ -318,19 +330,20 @@ void TMainForm::createControls()
     color_panel = new Panel(this);
     color_panel->setGeometry(8, 40, 129, 81);
     color_panel->setColour(colour::clWhite);
-    color_label = new ColourLabel(color_panel, QStringLiteral("Sample\ncolor\ntext"));
+    color_label = new ColourLabel(color_panel, QString());
     color_label->setGeometry(2, 2, 125, 77);
     color_label->setAlignment(Qt::AlignCenter);
     color_label->setFont(sansFont(16));
+    setFittedText(color_label, tr("Sample\ncolor\ntext", "three short lines"));
 
     r_t_f = slider(this, 136, 0, 2, true);
     g_t_f = slider(this, 168, 0, 2, true);
     b_t_f = slider(this, 200, 0, 2, true);
 
-    fore_c = new FlatRadio(this, QStringLiteral("Foreground"), true);
+    fore_c = new FlatRadio(this, tr("Foreground"), true);
     fore_c->setGeometry(144, 48, 89, 20);
     fore_c->setFont(sansFont(13));
-    back_c = new FlatRadio(this, QStringLiteral("Background"), false);
+    back_c = new FlatRadio(this, tr("Background"), false);
     back_c->setGeometry(144, 72, 89, 20);
     back_c->setFont(sansFont(13));
 
@@ -362,30 +375,34 @@ void TMainForm::nameControls()
         const char* accessibleName;
     };
     const NameRow names[] = {
-        {b_img, "b_img", "Blue scale"}, {g_img, "g_img", "Green scale"}, {r_img, "r_img", "Red scale"},
+        {b_img, "b_img", QT_TR_NOOP("Blue scale")}, {g_img, "g_img", QT_TR_NOOP("Green scale")},
+        {r_img, "r_img", QT_TR_NOOP("Red scale")},
         {Bevel1, "Bevel1", nullptr}, {l1, "l1", nullptr}, {Label3, "Label3", nullptr}, {Label1, "Label1", nullptr},
         {Bevel2, "Bevel2", nullptr}, {l2, "l2", nullptr}, {Label4, "Label4", nullptr}, {Label2, "Label2", nullptr},
         {Bevel3, "Bevel3", nullptr}, {save_but, "save_but", nullptr}, {update_but, "update_but", nullptr},
         {about_but, "about_but", nullptr}, {full_but, "full_but", nullptr}, {sh_but, "sh_but", nullptr},
-        {b_t_b, "b_t_b", "Background blue"}, {g_t_b, "g_t_b", "Background green"}, {r_t_b, "r_t_b", "Background red"},
-        {color_panel, "color_panel", "Sample"}, {color_label, "color_label", nullptr},
-        {r_t_f, "r_t_f", "Foreground red"}, {g_t_f, "g_t_f", "Foreground green"}, {b_t_f, "b_t_f", "Foreground blue"},
+        {b_t_b, "b_t_b", QT_TR_NOOP("Background blue")}, {g_t_b, "g_t_b", QT_TR_NOOP("Background green")},
+        {r_t_b, "r_t_b", QT_TR_NOOP("Background red")},
+        {color_panel, "color_panel", QT_TR_NOOP("Sample")}, {color_label, "color_label", nullptr},
+        {r_t_f, "r_t_f", QT_TR_NOOP("Foreground red")}, {g_t_f, "g_t_f", QT_TR_NOOP("Foreground green")},
+        {b_t_f, "b_t_f", QT_TR_NOOP("Foreground blue")},
         {fore_c, "fore_c", nullptr}, {back_c, "back_c", nullptr},
-        {r_l_b, "r_l_b", "Background red value"}, {g_l_b, "g_l_b", "Background green value"},
-        {b_l_b, "b_l_b", "Background blue value"}, {r_l_f, "r_l_f", "Foreground red value"},
-        {g_l_f, "g_l_f", "Foreground green value"}, {b_l_f, "b_l_f", "Foreground blue value"},
-        {Panel1, "Panel1", nullptr}, {f_hex, "f_hex", "Foreground hex"}, {Panel3, "Panel3", nullptr},
-        {f_int, "f_int", "Foreground integer"}, {Panel2, "Panel2", nullptr}, {b_hex, "b_hex", "Background hex"},
-        {Panel4, "Panel4", nullptr}, {b_int, "b_int", "Background integer"},
+        {r_l_b, "r_l_b", QT_TR_NOOP("Background red value")}, {g_l_b, "g_l_b", QT_TR_NOOP("Background green value")},
+        {b_l_b, "b_l_b", QT_TR_NOOP("Background blue value")}, {r_l_f, "r_l_f", QT_TR_NOOP("Foreground red value")},
+        {g_l_f, "g_l_f", QT_TR_NOOP("Foreground green value")}, {b_l_f, "b_l_f", QT_TR_NOOP("Foreground blue value")},
+        {Panel1, "Panel1", nullptr}, {f_hex, "f_hex", QT_TR_NOOP("Foreground hex")}, {Panel3, "Panel3", nullptr},
+        {f_int, "f_int", QT_TR_NOOP("Foreground integer")}, {Panel2, "Panel2", nullptr},
+        {b_hex, "b_hex", QT_TR_NOOP("Background hex")},
+        {Panel4, "Panel4", nullptr}, {b_int, "b_int", QT_TR_NOOP("Background integer")},
     };
     for (const NameRow& row : names) {
         row.control->setObjectName(QLatin1String(row.name));
         if (row.accessibleName)
-            row.control->setAccessibleName(QLatin1String(row.accessibleName));
+            row.control->setAccessibleName(tr(row.accessibleName));
     }
     // The bars act on the Active colour, whichever it is.
     for (ImageView* bar : {r_img, g_img, b_img})
-        bar->setAccessibleDescription(QStringLiteral("A press sets the channel of the colour being edited to the pressed column."));
+        bar->setAccessibleDescription(tr("A press sets the channel of the colour being edited to the pressed column."));
     // The captions that a readout's text box sits under.
     const std::pair<QLabel*, Edit*> captions[] = {{Label3, f_hex}, {Label1, f_int}, {Label4, b_hex}, {Label2, b_int}};
     for (auto [caption, box] : captions)
@@ -395,9 +412,9 @@ void TMainForm::nameControls()
 void TMainForm::createMenu()
 {
     PopupMenu1 = new QMenu(this);
-    PopupMenu1->setAccessibleName(QStringLiteral("Window menu"));
-    hsc1 = PopupMenu1->addAction(QStringLiteral("Hide screen capture window"));
-    hmc1 = PopupMenu1->addAction(QStringLiteral("Hide main window"));
+    PopupMenu1->setAccessibleName(tr("Window menu"));
+    hsc1 = PopupMenu1->addAction(tr("Hide screen capture window"));
+    hmc1 = PopupMenu1->addAction(tr("Hide main window"));
     sh_but->setDropDownMenu(PopupMenu1);
 }
 
@@ -441,7 +458,7 @@ QFileDialog* TMainForm::saveDialog()
     SaveDlg1 = new QFileDialog(this);
     SaveDlg1->setAcceptMode(QFileDialog::AcceptSave);
     SaveDlg1->setFileMode(QFileDialog::AnyFile);
-    SaveDlg1->setNameFilter(QStringLiteral("BMP File (*.bmp)"));
+    SaveDlg1->setNameFilter(tr("BMP File (*.bmp)", "keep the pattern in brackets"));
     SaveDlg1->setOption(QFileDialog::HideNameFilterDetails);
     SaveDlg1->setDefaultSuffix(QStringLiteral("bmp"));
     SaveDlg1->setSizeGripEnabled(true);
@@ -529,13 +546,13 @@ void TMainForm::bindEvents()
         button->onMouseLeave = [this, button, handler = row.mouseLeave] { (this->*handler)(button); };
         if (row.click)
             button->onClick = [this, button, handler = row.click] { (this->*handler)(button); };
-        button->setAccessibleName(QString::fromLatin1(row.caption));
+        button->setAccessibleName(tr(row.caption));
         button->setAccessibleDescription(withKey(row.description, row.key));
         bindKey(row.key, button, false);
     }
     for (const RadioKeyRow& row : kRadioKeys) {
         FlatRadio* radio = this->*row.radio;
-        radio->setAccessibleDescription(withKey("", row.key));
+        radio->setAccessibleDescription(withKey(nullptr, row.key));
         bindKey(row.key, radio, true);
     }
 
@@ -850,7 +867,7 @@ QString TMainForm::hoverCaption(const GlyphButton* button) const
 {
     for (const ToolButtonRow& row : kToolButtons) {
         if (this->*row.button == button)
-            return QString::fromLatin1(row.caption);
+            return tr(row.caption);
     }
     return {};
 }
@@ -902,11 +919,11 @@ void TMainForm::hsc1Click(QObject*)
 {
     if (dcform->isOnScreen()) {
         dcform->closeForm();
-        hsc1->setText(QStringLiteral("Show screen capture window"));
+        hsc1->setText(tr("Show screen capture window"));
     } else {
         dock(*dcform, *this);
         dcform->showForm();
-        hsc1->setText(QStringLiteral("Hide screen capture window"));
+        hsc1->setText(tr("Hide screen capture window"));
     }
 }
 
@@ -915,7 +932,7 @@ void TMainForm::hmc1Click(QObject*)
     if (dcform->isOnScreen())
         hideNative();
     else
-        showInformation(QStringLiteral("Can't hide main window while screen capture window not visible"));
+        showInformation(tr("Can't hide main window while screen capture window not visible"));
 }
 
 void DrawChannelGradient(unsigned char channel, ImageView* image)

@@ -45,11 +45,11 @@ Tdcform::Tdcform(capture::PickTarget& pickTarget)
     img1->setGeometry(rect());
     // The title is the window's name for assistive tools once it reads a
     // pixel; before the first hover it has none, and this name stands in.
-    setAccessibleName(QStringLiteral("Screen capture"));
-    img1->setAccessibleName(QStringLiteral("Screen picture"));
+    setAccessibleName(tr("Screen capture"));
+    img1->setAccessibleName(tr("Screen picture"));
     img1->setAccessibleDescription(
-        QStringLiteral("The screen beneath this window. The arrow keys move the pointer over it one pixel, "
-                       "ten with Shift; Space or Enter picks the pixel under the pointer into the colour being edited."));
+        tr("The screen beneath this window. The arrow keys move the pointer over it one pixel, "
+           "ten with Shift; Space or Enter picks the pixel under the pointer into the colour being edited."));
     img1->onMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) { img1MouseMove(img1, shift, x, y); };
     img1->onMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         img1MouseDown(img1, button, shift, x, y);
@@ -277,7 +277,10 @@ void Tdcform::img1MouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y)
     PickedR = std::uint8_t(c & 0xFF);
     PickedG = std::uint8_t((c >> 8) & 0xFF);
     PickedB = std::uint8_t((c >> 16) & 0xFF);
-    setCaption(QStringLiteral("R: %1 G: %2 B: %3").arg(PickedR).arg(PickedG).arg(PickedB));
+    setCaption(tr("R: %1 G: %2 B: %3", "the red, green and blue channels of the pixel under the pointer")
+                   .arg(PickedR)
+                   .arg(PickedG)
+                   .arg(PickedB));
 }
 
 void Tdcform::img1MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)

@@ -7,7 +7,7 @@ namespace {
 
 [[noreturn]] void fail(std::string_view text)
 {
-    throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw ConvertError(text);
 }
 
 int hexDigitValue(char c)

@@ -8,19 +8,29 @@
 namespace colour {
 
 // The error a text that is not a number raises; its message is what the
-// user reads in the error box.
+// user reads in the error box. The windows put the text into the message
+// of the user's language.
 class ConvertError : public std::runtime_error {
 public:
-    explicit ConvertError(const std::string& message)
-        : std::runtime_error(message)
-        , m_message(message)
+    explicit ConvertError(std::string_view text)
+        : std::runtime_error(messageFor(text))
+        , m_text(text)
+        , m_message(messageFor(text))
     {
     }
 
+    // The text that did not convert.
+    const std::string& text() const noexcept { return m_text; }
     // The whole message: what() ends at a NUL that a pasted text may hold.
     const std::string& message() const noexcept { return m_message; }
 
 private:
+    static std::string messageFor(std::string_view text)
+    {
+        return "'" + std::string(text) + "' is not a valid integer value";
+    }
+
+    std::string m_text;
     std::string m_message;
 };
 

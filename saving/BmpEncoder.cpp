@@ -1,5 +1,7 @@
 #include "BmpEncoder.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -16,6 +18,12 @@
 namespace saving {
 
 namespace {
+
+// The texts of this file, for translators: the error box shows the one
+// about a picture too large. The others are the caller's mistakes.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BmpEncoder)
+};
 
 constexpr std::uint32_t fileHeaderSize = 14;
 constexpr std::uint32_t infoHeaderSize = 40;
@@ -249,7 +257,7 @@ FileShape shapeOf(const PixelData& pixels)
     shape.fileSize = shape.pixelOffset + shape.imageSize;
     if (shape.fileSize > std::numeric_limits<std::uint32_t>::max()
         || shape.fileSize > std::uint64_t(std::numeric_limits<qsizetype>::max()))
-        throw std::length_error("Picture is too large for a BMP file");
+        throw std::length_error(Texts::tr("Picture is too large for a BMP file").toStdString());
     return shape;
 }
 

@@ -1,6 +1,7 @@
 #include "WholeFileWriter.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,15 +29,25 @@ namespace saving {
 
 namespace {
 
-std::runtime_error cannotCreate(const QString& path)
+// The texts of this file, for translators: the error box shows them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WholeFileWriter)
+};
+
+// lupdate reads a function whose return type is qualified (std::...) as a
+// member of that namespace, and would file the texts in it under the wrong
+// context.
+using Failure = std::runtime_error;
+
+Failure cannotCreate(const QString& path)
 {
     const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    return std::runtime_error(QStringLiteral("Cannot create file %1").arg(shownPath).toStdString());
+    return Failure(Texts::tr("Cannot create file %1").arg(shownPath).toStdString());
 }
 
-std::runtime_error streamWriteError()
+Failure streamWriteError()
 {
-    return std::runtime_error("Stream write error");
+    return Failure(Texts::tr("Stream write error").toStdString());
 }
 
 // Thrown by a sink whose write failed, to leave the content writer at

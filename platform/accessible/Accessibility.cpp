@@ -21,6 +21,11 @@
 namespace platform {
 namespace {
 
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Accessibility)
+};
+
 // A control with one action that a click carries out (the widget's own
 // interface offers only setting the focus, which these controls mostly do
 // not take). The action runs
@@ -96,6 +101,13 @@ public:
     explicit LinkAccessible(LinkLabel* link)
         : ClickableAccessible(link, QAccessible::Link, QStringLiteral("open"))
     {
+    }
+
+    // The action keeps its name; what a screen reader says for it is in
+    // the user's language, as Qt's own actions are.
+    QString localizedActionName(const QString& name) const override
+    {
+        return name == QLatin1String("open") ? Texts::tr("Open") : ClickableAccessible::localizedActionName(name);
     }
 
     QString text(QAccessible::Text t) const override

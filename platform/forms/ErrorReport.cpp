@@ -14,6 +14,11 @@
 namespace platform {
 namespace {
 
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReport)
+};
+
 ErrorReportHook& hook()
 {
     static ErrorReportHook instance;
@@ -77,7 +82,7 @@ void reportException(const std::exception_ptr& error)
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     } catch (...) {
-        reportError(QStringLiteral("Unknown error"));
+        reportError(Texts::tr("Unknown error"));
     }
 }
 

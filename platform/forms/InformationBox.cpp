@@ -10,6 +10,11 @@
 namespace platform {
 namespace {
 
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(InformationBox)
+};
+
 // The platform's message boxes come up in the middle of the screen, not
 // over the window that asked for them; the window stays their owner, so
 // they stay above it.
@@ -36,7 +41,7 @@ protected:
 
 void showInformation(const QString& text)
 {
-    ScreenCentredBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
+    ScreenCentredBox box(QMessageBox::Information, Texts::tr("Information"), text, QMessageBox::Ok,
                          QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);

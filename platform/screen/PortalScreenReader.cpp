@@ -28,10 +28,10 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PortalScreenReader", text);
-}
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PortalScreenReader)
+};
 
 // What a failed call to the portal tells the user: the piece that is
 // missing, by the D-Bus error, and what to install.
@@ -39,23 +39,24 @@ QString callFailure(const QDBusError& error)
 {
     switch (error.type()) {
     case QDBusError::ServiceUnknown:
-        return tr("No screenshot portal runs on this desktop: nothing on the session bus provides "
-                  "org.freedesktop.portal.Desktop (%1). Install xdg-desktop-portal and this desktop's back end "
-                  "(xdg-desktop-portal-gnome, -kde, or -wlr with grim), then log in again. Run \"tintlet "
-                  "--check-screen\" to see how Tintlet reads the screen here.")
+        return Texts::tr("No screenshot portal runs on this desktop: nothing on the session bus provides "
+                         "org.freedesktop.portal.Desktop (%1). Install xdg-desktop-portal and this desktop's back end "
+                         "(xdg-desktop-portal-gnome, -kde, or -wlr with grim), then log in again. Run \"tintlet "
+                         "--check-screen\" to see how Tintlet reads the screen here.")
             .arg(error.message());
     case QDBusError::UnknownInterface:
     case QDBusError::UnknownMethod:
     case QDBusError::UnknownObject:
-        return tr("The desktop's portal (xdg-desktop-portal) runs but offers no Screenshot interface: its back end for "
-                  "this desktop is missing or did not start (%1). Install xdg-desktop-portal-gnome, -kde, or -wlr "
-                  "with grim, whichever fits this desktop, then log in again. Run \"tintlet --check-screen\" to see "
-                  "how Tintlet reads the screen here.")
+        return Texts::tr("The desktop's portal (xdg-desktop-portal) runs but offers no Screenshot interface: its back "
+                         "end for this desktop is missing or did not start (%1). Install xdg-desktop-portal-gnome, "
+                         "-kde, or -wlr with grim, whichever fits this desktop, then log in again. Run \"tintlet "
+                         "--check-screen\" to see how Tintlet reads the screen here.")
             .arg(error.message());
     default:
-        return tr("The desktop's screenshot portal did not take the request (%1). Check that xdg-desktop-portal and "
-                  "this desktop's back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running. Run "
-                  "\"tintlet --check-screen\" to see how Tintlet reads the screen here.")
+        return Texts::tr("The desktop's screenshot portal did not take the request (%1). Check that "
+                         "xdg-desktop-portal and this desktop's back end (xdg-desktop-portal-gnome, -kde or -wlr) are "
+                         "installed and running. Run \"tintlet --check-screen\" to see how Tintlet reads the screen "
+                         "here.")
             .arg(error.message());
     }
 }
@@ -157,9 +158,10 @@ QImage PortalScreenReader::screenshot()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        fail(tr("Tintlet cannot read this desktop's screen: there is no D-Bus session bus to reach the desktop's "
-                "screenshot portal. Start the program from the desktop's own session, where xdg-desktop-portal "
-                "runs. Run \"tintlet --check-screen\" to see how Tintlet reads the screen here."));
+        fail(Texts::tr("Tintlet cannot read this desktop's screen: there is no D-Bus session bus to reach the "
+                       "desktop's screenshot portal. Start the program from the desktop's own session, where "
+                       "xdg-desktop-portal runs. Run \"tintlet --check-screen\" to see how Tintlet reads the screen "
+                       "here."));
 
     QEventLoop loop;
     ResponseCatcher catcher(loop);
@@ -204,24 +206,24 @@ QImage PortalScreenReader::screenshot()
     if (callError)
         fail(callFailure(*callError));
     if (!catcher.code)
-        fail(tr("The desktop's screenshot portal did not answer within %1 s. Check that xdg-desktop-portal and this "
-                "desktop's back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running.")
+        fail(Texts::tr("The desktop's screenshot portal did not answer within %1 s. Check that xdg-desktop-portal and "
+                       "this desktop's back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running.")
                  .arg(m_timeout.count() / 1000.0));
     const QString file = QUrl(catcher.results.value(QStringLiteral("uri")).toString()).toLocalFile();
     if (*catcher.code == 1)
-        fail(tr("The desktop did not let Tintlet take a screenshot. Allow screenshots for Tintlet in the desktop's "
-                "privacy settings (GNOME asks the first time), then try again."));
+        fail(Texts::tr("The desktop did not let Tintlet take a screenshot. Allow screenshots for Tintlet in the "
+                       "desktop's privacy settings (GNOME asks the first time), then try again."));
     if (*catcher.code != 0 || file.isEmpty())
-        fail(tr("The desktop's screenshot portal could not take a screenshot. Check that this desktop's portal back "
-                "end is installed with what it needs (xdg-desktop-portal-wlr needs grim). Run \"tintlet "
-                "--check-screen\" to see how Tintlet reads the screen here."));
+        fail(Texts::tr("The desktop's screenshot portal could not take a screenshot. Check that this desktop's portal "
+                       "back end is installed with what it needs (xdg-desktop-portal-wlr needs grim). Run \"tintlet "
+                       "--check-screen\" to see how Tintlet reads the screen here."));
 
     QString readError;
     QImage image = readPng(file, &readError);
     // The file is ours to get rid of: the portal wrote it for this one read.
     QFile::remove(file);
     if (image.isNull())
-        fail(tr("The screenshot the desktop's portal wrote could not be read (%1).").arg(readError));
+        fail(Texts::tr("The screenshot the desktop's portal wrote could not be read (%1).").arg(readError));
     return image;
 }
 

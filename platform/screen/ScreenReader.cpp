@@ -1,13 +1,21 @@
 #include "ScreenReader.h"
 
-#include <string>
+#include <QCoreApplication>
 
 namespace platform {
+namespace {
+
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScreenReader)
+};
+
+} // namespace
 
 ScreenReadError notEnoughMemory(const QSize& size)
 {
-    return ScreenReadError("Not enough memory to read the screen (" + std::to_string(size.width()) + "\u00D7"
-                           + std::to_string(size.height()) + ").");
+    const QString message = Texts::tr("Not enough memory to read the screen (%1\u00D7%2).");
+    return ScreenReadError(message.arg(size.width()).arg(size.height()).toStdString());
 }
 
 QImage checkedPicture(QImage picture, const QSize& size)

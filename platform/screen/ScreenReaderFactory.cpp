@@ -19,24 +19,24 @@ using wayland::Protocol;
 using wayland::ScreenCopyClient;
 using wayland::ScreenCopyError;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ScreenReaderFactory", text);
-}
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScreenReaderFactory)
+};
 
 QString x11Name()
 {
-    return tr("X11 (the X server's root window)");
+    return Texts::tr("X11 (the X server's root window)");
 }
 
 QString waylandName(Protocol protocol)
 {
-    return tr("Wayland screen copy (%1)").arg(QString::fromLatin1(wayland::protocolName(protocol)));
+    return Texts::tr("Wayland screen copy (%1)").arg(QString::fromLatin1(wayland::protocolName(protocol)));
 }
 
 QString portalName()
 {
-    return tr("Screenshot portal (org.freedesktop.portal.Screenshot)");
+    return Texts::tr("Screenshot portal (org.freedesktop.portal.Screenshot)");
 }
 
 ScreenReaderChoice chosen(std::unique_ptr<ScreenReader> reader, QString name, std::vector<PassedOverReader> passedOver)
@@ -47,7 +47,7 @@ ScreenReaderChoice chosen(std::unique_ptr<ScreenReader> reader, QString name, st
 // The reader TINTLET_SCREEN_READER names, if it names one.
 std::optional<ScreenReaderChoice> forcedReader(const QByteArray& forced)
 {
-    const QString why = tr("TINTLET_SCREEN_READER=%1 names another reader").arg(QString::fromLocal8Bit(forced));
+    const QString why = Texts::tr("TINTLET_SCREEN_READER=%1 names another reader").arg(QString::fromLocal8Bit(forced));
     const auto others = [&](const QString& kept) {
         std::vector<PassedOverReader> passedOver;
         for (const QString& name : {x11Name(), waylandName(Protocol::ImageCopyCapture),
@@ -92,7 +92,8 @@ ScreenReaderChoice chooseScreenReader()
         if (std::optional<ScreenReaderChoice> choice = forcedReader(forced))
             return std::move(*choice);
         passedOver.push_back({QStringLiteral("TINTLET_SCREEN_READER=%1").arg(QString::fromLocal8Bit(forced)),
-                              tr("names no reader (x11, portal, wayland, wayland-ext, wayland-wlr); left aside")});
+                              Texts::tr("names no reader (x11, portal, wayland, wayland-ext, wayland-wlr); "
+                                        "left aside")});
     }
 
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland")
@@ -101,7 +102,7 @@ ScreenReaderChoice chooseScreenReader()
     // On a Wayland desktop the program's windows live on XWayland, whose
     // root window holds only X clients' pixels and is black elsewhere.
     passedOver.push_back(
-        {x11Name(), tr("on a Wayland desktop the X server (XWayland) holds only X programs' pixels")});
+        {x11Name(), Texts::tr("on a Wayland desktop the X server (XWayland) holds only X programs' pixels")});
     // The compositor's own screen copy reads just the rectangle wanted; the
     // portal, on every desktop that has one, writes a picture of the whole
     // screen to a file first.
@@ -113,10 +114,11 @@ ScreenReaderChoice chooseScreenReader()
                 return chosen(std::make_unique<WaylandScreenReader>(std::make_unique<X11DisplayLayout>(), std::move(client), protocol),
                               waylandName(protocol), std::move(passedOver));
             }
-            passedOver.push_back({waylandName(protocol), tr("the compositor does not offer it")});
+            passedOver.push_back({waylandName(protocol), Texts::tr("the compositor does not offer it")});
         }
     } catch (const ScreenCopyError& error) {
-        const QString reason = tr("the compositor cannot be reached (%1)").arg(QString::fromStdString(error.what()));
+        const QString reason =
+            Texts::tr("the compositor cannot be reached (%1)").arg(QString::fromStdString(error.what()));
         passedOver.push_back({waylandName(Protocol::ImageCopyCapture), reason});
         passedOver.push_back({waylandName(Protocol::WlrScreencopy), reason});
     }

@@ -9,10 +9,10 @@ namespace {
 
 using wayland::ScreenCopyError;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WaylandScreenReader", text);
-}
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WaylandScreenReader)
+};
 
 // What the user is told when the compositor gave no pixels: what is
 // missing and what to do about it.
@@ -22,25 +22,29 @@ ScreenReadError userError(const ScreenCopyError& error, const QSize& size)
     switch (error.cause()) {
     case ScreenCopyError::Cause::NoCompositor:
         return ScreenReadError(
-            tr("Tintlet cannot reach the Wayland compositor to read the screen (%1). Run \"tintlet --check-screen\" "
-               "to see which way of reading the screen works on this desktop.")
+            Texts::tr("Tintlet cannot reach the Wayland compositor to read the screen (%1). Run \"tintlet "
+                      "--check-screen\" to see which way of reading the screen works on this desktop.")
                 .arg(detail)
                 .toStdString());
     case ScreenCopyError::Cause::NoProtocol:
         return ScreenReadError(
-            tr("This compositor offers no screen copy Tintlet can use (%1), so Tintlet cannot read the screen from "
-               "it. Install xdg-desktop-portal and this desktop's portal back end (xdg-desktop-portal-gnome, -kde or "
-               "-wlr), then start Tintlet again; where TINTLET_SCREEN_READER is set, unset it.")
+            Texts::tr("This compositor offers no screen copy Tintlet can use (%1), so Tintlet cannot read the screen "
+                      "from it. Install xdg-desktop-portal and this desktop's portal back end "
+                      "(xdg-desktop-portal-gnome, -kde or -wlr), then start Tintlet again; where "
+                      "TINTLET_SCREEN_READER is set, unset it.")
                 .arg(detail)
                 .toStdString());
     case ScreenCopyError::Cause::NoAnswer:
-        return ScreenReadError(
-            tr("The compositor did not answer Tintlet's request for the screen's pixels (%1).").arg(detail).toStdString());
+        return ScreenReadError(Texts::tr("The compositor did not answer Tintlet's request for the screen's pixels (%1).")
+                                   .arg(detail)
+                                   .toStdString());
     case ScreenCopyError::Cause::Refused:
-        return ScreenReadError(tr("The compositor would not copy the screen for Tintlet (%1).").arg(detail).toStdString());
-    case ScreenCopyError::Cause::Unreadable:
         return ScreenReadError(
-            tr("The compositor gave the screen's pixels in a form Tintlet cannot read (%1).").arg(detail).toStdString());
+            Texts::tr("The compositor would not copy the screen for Tintlet (%1).").arg(detail).toStdString());
+    case ScreenCopyError::Cause::Unreadable:
+        return ScreenReadError(Texts::tr("The compositor gave the screen's pixels in a form Tintlet cannot read (%1).")
+                                   .arg(detail)
+                                   .toStdString());
     case ScreenCopyError::Cause::NoMemory:
         break;
     }

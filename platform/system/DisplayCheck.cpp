@@ -1,6 +1,7 @@
 #include "DisplayCheck.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QRegion>
@@ -10,6 +11,14 @@
 #include <cstdio>
 
 namespace platform {
+namespace {
+
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DisplayCheck)
+};
+
+} // namespace
 
 bool canDrawOnDisplay()
 {
@@ -36,10 +45,10 @@ bool canDrawOnDisplay()
         return true;
 
     const QScreen* screen = QGuiApplication::primaryScreen();
-    std::fprintf(stderr,
-                 "tintlet: cannot draw on this display (a depth of %d bits); Tintlet needs a true-colour display "
-                 "of 15 bits or more\n",
-                 screen ? screen->depth() : 0);
+    const QString line = Texts::tr("tintlet: cannot draw on this display (a depth of %1 bits); Tintlet needs a "
+                                   "true-colour display of 15 bits or more\n")
+                             .arg(screen ? screen->depth() : 0);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
     return false;
 }
 

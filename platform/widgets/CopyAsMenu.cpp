@@ -3,6 +3,7 @@
 #include "colour/ColourTexts.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +13,11 @@
 
 namespace platform {
 namespace {
+
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CopyAsMenu)
+};
 
 void copy(const std::string& text)
 {
@@ -27,8 +33,8 @@ void addCopyAsItems(QLineEdit* readout, std::function<colour::ColourRef()> colou
                      [readout, colour = std::move(colour)](const QPoint& at) {
         const std::unique_ptr<QMenu> menu(readout->createStandardContextMenu());
         menu->addSeparator();
-        QAction* hash = menu->addAction(QStringLiteral("Copy as #RRGGBB"));
-        QAction* rgb = menu->addAction(QStringLiteral("Copy as rgb(r, g, b)"));
+        QAction* hash = menu->addAction(Texts::tr("Copy as #RRGGBB"));
+        QAction* rgb = menu->addAction(Texts::tr("Copy as rgb(r, g, b)"));
         QPointer<QLineEdit> guard(readout);
         QAction* chosen = menu->exec(readout->mapToGlobal(at));
         if (!guard || !chosen)
