@@ -36,6 +36,12 @@ PACKAGES += libwayland-dev libwayland-bin wayland-protocols
 # prlimit (util-linux) to hold the program to little memory.
 PACKAGES += python3-fusepy util-linux
 
+# Translations: lupdate and lrelease (qt6-l10n-tools) build the catalogues
+# and check that they cover every text; Qt's own catalogues
+# (qt6-translations-l10n) translate its dialogs and buttons, which the tests
+# read in German.
+PACKAGES += qt6-l10n-tools qt6-translations-l10n
+
 # Packaging: CPack's Debian generator (dpkg-shlibdeps, file) and the checks
 # of the installed files (desktop entry, AppStream, manual page, lintian).
 PACKAGES += dpkg-dev file desktop-file-utils appstream man-db lintian

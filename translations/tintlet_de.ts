@@ -1,0 +1,607 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>BmpEncoder</name>
+    <message>
+        <source>Picture is too large for a BMP file</source>
+        <translation>Das Bild ist zu groß für eine BMP-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tintlet: cannot write to standard output
+</source>
+        <translation>tintlet: kann nicht auf die Standardausgabe schreiben
+</translation>
+    </message>
+    <message>
+        <source>Usage: tintlet [--help | --version | --check-screen]
+
+Tintlet composes a foreground and a background colour from their red, green
+and blue channels, shows the pair on a sample text, and reads colours off the
+screen through a capture window docked to the main window. Pictures of the
+screen save as BMP files. It needs an X11 display (DISPLAY).
+
+  --help     print this help and exit
+  --version  print the version and exit
+  --check-screen
+             check how Tintlet reads the screen here, print what it found
+             and exit: 0 when the screen can be read, 1 when it cannot
+
+Qt&apos;s standard options, such as -display, are accepted; any other argument
+is ignored.
+
+Home page: %1
+</source>
+        <translation>Aufruf: tintlet [--help | --version | --check-screen]
+
+Tintlet setzt eine Vordergrund- und eine Hintergrundfarbe aus ihrem Rot-,
+Grün- und Blaukanal zusammen, zeigt das Paar an einem Beispieltext und liest
+Farben vom Bildschirm ab, durch ein Aufnahmefenster, das am Hauptfenster
+andockt. Bilder des Bildschirms werden als BMP-Dateien gespeichert. Tintlet
+braucht ein X11-Display (DISPLAY).
+
+  --help     diese Hilfe ausgeben und beenden
+  --version  die Version ausgeben und beenden
+  --check-screen
+             prüfen, wie Tintlet hier den Bildschirm liest, das Ergebnis
+             ausgeben und beenden: 0, wenn der Bildschirm lesbar ist, sonst 1
+
+Die Standardoptionen von Qt wie -display werden angenommen; jedes andere
+Argument wird ignoriert.
+
+Homepage: %1
+</translation>
+    </message>
+    <message>
+        <source>Tintlet %1
+Copyright (c) %2 The Tintlet developers
+MIT licence: free to use, change and share, with no warranty.
+</source>
+        <translation>Tintlet %1
+Copyright (c) %2 The Tintlet developers
+MIT-Lizenz: frei zu nutzen, zu ändern und weiterzugeben, ohne Gewährleistung.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAsMenu</name>
+    <message>
+        <source>Copy as #RRGGBB</source>
+        <translation>Als #RRGGBB kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as rgb(r, g, b)</source>
+        <translation>Als rgb(r, g, b) kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>tintlet: cannot draw on this display (a depth of %1 bits); Tintlet needs a true-colour display of 15 bits or more
+</source>
+        <translation>tintlet: Auf diesem Display kann nicht gezeichnet werden (Farbtiefe %1 Bit); Tintlet braucht ein Echtfarben-Display mit 15 Bit oder mehr
+</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>InformationBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplayReport</name>
+    <message>
+        <source>tintlet: no X display: DISPLAY is not set; Tintlet needs an X11 session</source>
+        <translation>tintlet: kein X-Display: DISPLAY ist nicht gesetzt; Tintlet braucht eine X11-Sitzung</translation>
+    </message>
+    <message>
+        <source>tintlet: cannot open the X display &quot;%1&quot;; Tintlet needs an X11 session</source>
+        <translation>tintlet: Das X-Display „%1“ lässt sich nicht öffnen; Tintlet braucht eine X11-Sitzung</translation>
+    </message>
+    <message>
+        <source>tintlet: cannot start: %1</source>
+        <translation>tintlet: Start nicht möglich: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PortalScreenReader</name>
+    <message>
+        <source>No screenshot portal runs on this desktop: nothing on the session bus provides org.freedesktop.portal.Desktop (%1). Install xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde, or -wlr with grim), then log in again. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Auf diesem Desktop läuft kein Bildschirmfoto-Portal: Auf dem Sitzungsbus stellt niemand org.freedesktop.portal.Desktop bereit (%1). Installieren Sie xdg-desktop-portal und das Backend dieses Desktops (xdg-desktop-portal-gnome, -kde oder -wlr mit grim) und melden Sie sich neu an. Mit „tintlet --check-screen“ sehen Sie, wie Tintlet hier den Bildschirm liest.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal (xdg-desktop-portal) runs but offers no Screenshot interface: its back end for this desktop is missing or did not start (%1). Install xdg-desktop-portal-gnome, -kde, or -wlr with grim, whichever fits this desktop, then log in again. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Das Portal des Desktops (xdg-desktop-portal) läuft, bietet aber keine Screenshot-Schnittstelle: Sein Backend für diesen Desktop fehlt oder ist nicht gestartet (%1). Installieren Sie xdg-desktop-portal-gnome, -kde oder -wlr mit grim, je nachdem, was zu diesem Desktop passt, und melden Sie sich neu an. Mit „tintlet --check-screen“ sehen Sie, wie Tintlet hier den Bildschirm liest.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal did not take the request (%1). Check that xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Das Bildschirmfoto-Portal des Desktops hat die Anfrage nicht angenommen (%1). Prüfen Sie, ob xdg-desktop-portal und das Backend dieses Desktops (xdg-desktop-portal-gnome, -kde oder -wlr) installiert sind und laufen. Mit „tintlet --check-screen“ sehen Sie, wie Tintlet hier den Bildschirm liest.</translation>
+    </message>
+    <message>
+        <source>Tintlet cannot read this desktop&apos;s screen: there is no D-Bus session bus to reach the desktop&apos;s screenshot portal. Start the program from the desktop&apos;s own session, where xdg-desktop-portal runs. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Tintlet kann den Bildschirm dieses Desktops nicht lesen: Es gibt keinen D-Bus-Sitzungsbus, über den das Bildschirmfoto-Portal des Desktops erreichbar wäre. Starten Sie das Programm aus der Sitzung des Desktops selbst, in der xdg-desktop-portal läuft. Mit „tintlet --check-screen“ sehen Sie, wie Tintlet hier den Bildschirm liest.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal did not answer within %1 s. Check that xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running.</source>
+        <translation>Das Bildschirmfoto-Portal des Desktops hat nicht innerhalb von %1 s geantwortet. Prüfen Sie, ob xdg-desktop-portal und das Backend dieses Desktops (xdg-desktop-portal-gnome, -kde oder -wlr) installiert sind und laufen.</translation>
+    </message>
+    <message>
+        <source>The desktop did not let Tintlet take a screenshot. Allow screenshots for Tintlet in the desktop&apos;s privacy settings (GNOME asks the first time), then try again.</source>
+        <translation>Der Desktop hat Tintlet kein Bildschirmfoto erlaubt. Erlauben Sie Tintlet Bildschirmfotos in den Datenschutzeinstellungen des Desktops (GNOME fragt beim ersten Mal) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal could not take a screenshot. Check that this desktop&apos;s portal back end is installed with what it needs (xdg-desktop-portal-wlr needs grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Das Bildschirmfoto-Portal des Desktops konnte kein Bildschirmfoto aufnehmen. Prüfen Sie, ob das Portal-Backend dieses Desktops mit allem installiert ist, was es braucht (xdg-desktop-portal-wlr braucht grim). Mit „tintlet --check-screen“ sehen Sie, wie Tintlet hier den Bildschirm liest.</translation>
+    </message>
+    <message>
+        <source>The screenshot the desktop&apos;s portal wrote could not be read (%1).</source>
+        <translation>Das Bildschirmfoto, das das Portal des Desktops geschrieben hat, ließ sich nicht lesen (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCheck</name>
+    <message>
+        <source>(not set)</source>
+        <translation>(nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>Session: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)</source>
+        <translation>Sitzung: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)</translation>
+    </message>
+    <message>
+        <source>Session: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)</source>
+        <translation>Sitzung: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)</translation>
+    </message>
+    <message>
+        <source>Session: none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>Sitzung: keine (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>Result: the screen cannot be read: Tintlet needs an X display (DISPLAY), which XWayland gives on a Wayland desktop.</source>
+        <translation>Ergebnis: Der Bildschirm kann nicht gelesen werden: Tintlet braucht ein X-Display (DISPLAY), das auf einem Wayland-Desktop XWayland bereitstellt.</translation>
+    </message>
+    <message>
+        <source>Not used: %1: %2</source>
+        <translation>Nicht verwendet: %1: %2</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Gewählt: %1</translation>
+    </message>
+    <message>
+        <source>Test read: %1x%2 pixels in %3 ms, %4</source>
+        <translation>Probelesen: %1x%2 Pixel in %3 ms, %4</translation>
+    </message>
+    <message>
+        <source>more than one colour</source>
+        <translation>mehr als eine Farbe</translation>
+    </message>
+    <message>
+        <source>one colour only (a blank screen, or no real pixels)</source>
+        <translation>nur eine Farbe (ein leerer Bildschirm oder keine echten Pixel)</translation>
+    </message>
+    <message>
+        <source>Test read: failed: %1</source>
+        <translation>Probelesen: fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Result: the screen cannot be read.</source>
+        <translation>Ergebnis: Der Bildschirm kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Result: the screen can be read.</source>
+        <translation>Ergebnis: Der Bildschirm kann gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Not enough memory to read the screen (%1×%2).</source>
+        <translation>Nicht genug Speicher, um den Bildschirm zu lesen (%1×%2).</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReaderFactory</name>
+    <message>
+        <source>X11 (the X server&apos;s root window)</source>
+        <translation>X11 (das Stammfenster des X-Servers)</translation>
+    </message>
+    <message>
+        <source>Wayland screen copy (%1)</source>
+        <translation>Wayland-Bildschirmkopie (%1)</translation>
+    </message>
+    <message>
+        <source>Screenshot portal (org.freedesktop.portal.Screenshot)</source>
+        <translation>Bildschirmfoto-Portal (org.freedesktop.portal.Screenshot)</translation>
+    </message>
+    <message>
+        <source>TINTLET_SCREEN_READER=%1 names another reader</source>
+        <translation>TINTLET_SCREEN_READER=%1 nennt ein anderes Leseverfahren</translation>
+    </message>
+    <message>
+        <source>names no reader (x11, portal, wayland, wayland-ext, wayland-wlr); left aside</source>
+        <translation>nennt kein Leseverfahren (x11, portal, wayland, wayland-ext, wayland-wlr); übergangen</translation>
+    </message>
+    <message>
+        <source>on a Wayland desktop the X server (XWayland) holds only X programs&apos; pixels</source>
+        <translation>auf einem Wayland-Desktop hält der X-Server (XWayland) nur die Pixel von X-Programmen</translation>
+    </message>
+    <message>
+        <source>the compositor does not offer it</source>
+        <translation>der Compositor bietet sie nicht an</translation>
+    </message>
+    <message>
+        <source>the compositor cannot be reached (%1)</source>
+        <translation>der Compositor ist nicht erreichbar (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>THIS SOFTWARE IS DISTRIBUTED &quot;AS IS&quot;
+WITHOUT WARRANTY OF ANY KIND AS TO
+PERFORMANCE, MERCHANTABILITY OR FITNESS
+FOR A PARTICULAR PURPOSE, WHETHER
+EXPRESSED OR IMPLIED.
+BECAUSE OF THE MANY HARDWARE AND
+SOFTWARE ENVIRONMENTS INTO WHICH IT
+MAY BE PUT, NO WARRANTY OF FITNESS
+FOR A PARTICULAR PURPOSE IS OFFERED.
+GOOD PRACTICE IS TO TEST ANY PROGRAM
+THOROUGHLY WITH NON-CRITICAL DATA
+BEFORE RELYING ON IT.
+THE USER MUST ASSUME
+THE ENTIRE RISK
+OF USING THE SOFTWARE.</source>
+        <translation>DIESE SOFTWARE WIRD OHNE MÄNGELGEWÄHR
+VERBREITET, OHNE JEDE GEWÄHRLEISTUNG
+FÜR LEISTUNG, MARKTGÄNGIGKEIT ODER
+EIGNUNG FÜR EINEN BESTIMMTEN ZWECK,
+WEDER AUSDRÜCKLICH NOCH
+STILLSCHWEIGEND.
+WEGEN DER VIELEN HARDWARE- UND
+SOFTWAREUMGEBUNGEN, IN DENEN SIE
+EINGESETZT WERDEN KANN, WIRD KEINE
+GEWÄHR FÜR DIE EIGNUNG FÜR EINEN
+BESTIMMTEN ZWECK ÜBERNOMMEN.
+ES IST GUTE PRAXIS, JEDES PROGRAMM
+GRÜNDLICH MIT UNKRITISCHEN DATEN ZU
+TESTEN, BEVOR MAN SICH DARAUF VERLÄSST.
+DAS GESAMTE RISIKO DER NUTZUNG
+TRÄGT DER BENUTZER.</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>Über ...</translation>
+    </message>
+    <message>
+        <source>WWW:</source>
+        <translation>WWW:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tintlet v. %1</source>
+        <translation>Tintlet Version %1</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <comment>followed by the maker&apos;s name on the same line</comment>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>the Tintlet team</source>
+        <comment>the maker&apos;s name, after &quot;Made by&quot;</comment>
+        <translation>vom Tintlet-Team</translation>
+    </message>
+    <message>
+        <source>Share it freely.</source>
+        <translation>Darf frei weitergegeben werden.</translation>
+    </message>
+    <message>
+        <source>Tintlet logo</source>
+        <translation>Tintlet-Logo</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message>
+        <source>Disclaimer scroll bar</source>
+        <translation>Bildlaufleiste des Haftungsausschlusses</translation>
+    </message>
+    <message>
+        <source>Disclaimer horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste des Haftungsausschlusses</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web page.</source>
+        <translation>Öffnet die Webseite der Entwickler.</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the maker.</source>
+        <translation>Schreibt eine E-Mail an die Entwickler.</translation>
+    </message>
+    <message>
+        <source>Closes the About window.</source>
+        <translation>Schließt das Fenster „Über“.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Saves the capture window&apos;s picture as a BMP file.</source>
+        <translation>Speichert das Bild des Aufnahmefensters als BMP-Datei.</translation>
+    </message>
+    <message>
+        <source>Update screen capture form</source>
+        <translation>Aufnahmefenster aktualisieren</translation>
+    </message>
+    <message>
+        <source>Takes a new snapshot in the capture window and makes it the active window.</source>
+        <translation>Nimmt im Aufnahmefenster ein neues Bild auf und macht es zum aktiven Fenster.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Opens the About window.</source>
+        <translation>Öffnet das Fenster „Über“.</translation>
+    </message>
+    <message>
+        <source>Full screen capture and save to a file</source>
+        <translation>Ganzen Bildschirm aufnehmen und in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Captures the whole screen and saves it as a BMP file.</source>
+        <translation>Nimmt den ganzen Bildschirm auf und speichert ihn als BMP-Datei.</translation>
+    </message>
+    <message>
+        <source>Show/Hide forms</source>
+        <translation>Fenster ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Drops down the window menu: hide or show the capture window, hide the main window.</source>
+        <translation>Öffnet das Fenstermenü: Aufnahmefenster aus- oder einblenden, Hauptfenster ausblenden.</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1.</source>
+        <translation>Tastenkürzel: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Shortcut: %2.</source>
+        <comment>what the control does, then its key</comment>
+        <translation>%1 Tastenkürzel: %2.</translation>
+    </message>
+    <message>
+        <source>Foreground color</source>
+        <translation>Vordergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Sample
+color
+text</source>
+        <comment>three short lines</comment>
+        <translation>Farbiger
+Beispiel-
+text</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Vordergrund</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Blue scale</source>
+        <translation>Blauskala</translation>
+    </message>
+    <message>
+        <source>Green scale</source>
+        <translation>Grünskala</translation>
+    </message>
+    <message>
+        <source>Red scale</source>
+        <translation>Rotskala</translation>
+    </message>
+    <message>
+        <source>Background blue</source>
+        <translation>Hintergrund: Blau</translation>
+    </message>
+    <message>
+        <source>Background green</source>
+        <translation>Hintergrund: Grün</translation>
+    </message>
+    <message>
+        <source>Background red</source>
+        <translation>Hintergrund: Rot</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Foreground red</source>
+        <translation>Vordergrund: Rot</translation>
+    </message>
+    <message>
+        <source>Foreground green</source>
+        <translation>Vordergrund: Grün</translation>
+    </message>
+    <message>
+        <source>Foreground blue</source>
+        <translation>Vordergrund: Blau</translation>
+    </message>
+    <message>
+        <source>Background red value</source>
+        <translation>Hintergrund: Rotwert</translation>
+    </message>
+    <message>
+        <source>Background green value</source>
+        <translation>Hintergrund: Grünwert</translation>
+    </message>
+    <message>
+        <source>Background blue value</source>
+        <translation>Hintergrund: Blauwert</translation>
+    </message>
+    <message>
+        <source>Foreground red value</source>
+        <translation>Vordergrund: Rotwert</translation>
+    </message>
+    <message>
+        <source>Foreground green value</source>
+        <translation>Vordergrund: Grünwert</translation>
+    </message>
+    <message>
+        <source>Foreground blue value</source>
+        <translation>Vordergrund: Blauwert</translation>
+    </message>
+    <message>
+        <source>Foreground hex</source>
+        <translation>Vordergrund: Hex</translation>
+    </message>
+    <message>
+        <source>Foreground integer</source>
+        <translation>Vordergrund: Zahl</translation>
+    </message>
+    <message>
+        <source>Background hex</source>
+        <translation>Hintergrund: Hex</translation>
+    </message>
+    <message>
+        <source>Background integer</source>
+        <translation>Hintergrund: Zahl</translation>
+    </message>
+    <message>
+        <source>A press sets the channel of the colour being edited to the pressed column.</source>
+        <translation>Ein Klick setzt den Kanal der bearbeiteten Farbe auf die angeklickte Spalte.</translation>
+    </message>
+    <message>
+        <source>Window menu</source>
+        <translation>Fenstermenü</translation>
+    </message>
+    <message>
+        <source>Hide screen capture window</source>
+        <translation>Aufnahmefenster ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide main window</source>
+        <translation>Hauptfenster ausblenden</translation>
+    </message>
+    <message>
+        <source>BMP File (*.bmp)</source>
+        <comment>keep the pattern in brackets</comment>
+        <translation>BMP-Datei (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Show screen capture window</source>
+        <translation>Aufnahmefenster einblenden</translation>
+    </message>
+    <message>
+        <source>Can&apos;t hide main window while screen capture window not visible</source>
+        <translation>Das Hauptfenster kann nicht ausgeblendet werden, solange das Aufnahmefenster nicht sichtbar ist</translation>
+    </message>
+</context>
+<context>
+    <name>Tdcform</name>
+    <message>
+        <source>Screen capture</source>
+        <translation>Bildschirmaufnahme</translation>
+    </message>
+    <message>
+        <source>Screen picture</source>
+        <translation>Bildschirmbild</translation>
+    </message>
+    <message>
+        <source>The screen beneath this window. The arrow keys move the pointer over it one pixel, ten with Shift; Space or Enter picks the pixel under the pointer into the colour being edited.</source>
+        <translation>Der Bildschirm unter diesem Fenster. Die Pfeiltasten bewegen den Zeiger darauf um ein Pixel, mit Umschalt um zehn; Leertaste oder Eingabetaste übernimmt das Pixel unter dem Zeiger in die bearbeitete Farbe.</translation>
+    </message>
+    <message>
+        <source>R: %1 G: %2 B: %3</source>
+        <comment>the red, green and blue channels of the pixel under the pointer</comment>
+        <translation>R: %1 G: %2 B: %3</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandScreenReader</name>
+    <message>
+        <source>Tintlet cannot reach the Wayland compositor to read the screen (%1). Run &quot;tintlet --check-screen&quot; to see which way of reading the screen works on this desktop.</source>
+        <translation>Tintlet erreicht den Wayland-Compositor nicht, um den Bildschirm zu lesen (%1). Mit „tintlet --check-screen“ sehen Sie, welcher Weg zum Lesen des Bildschirms auf diesem Desktop funktioniert.</translation>
+    </message>
+    <message>
+        <source>This compositor offers no screen copy Tintlet can use (%1), so Tintlet cannot read the screen from it. Install xdg-desktop-portal and this desktop&apos;s portal back end (xdg-desktop-portal-gnome, -kde or -wlr), then start Tintlet again; where TINTLET_SCREEN_READER is set, unset it.</source>
+        <translation>Dieser Compositor bietet keine Bildschirmkopie, die Tintlet nutzen kann (%1), daher kann Tintlet den Bildschirm nicht von ihm lesen. Installieren Sie xdg-desktop-portal und das Portal-Backend dieses Desktops (xdg-desktop-portal-gnome, -kde oder -wlr) und starten Sie Tintlet neu; ist TINTLET_SCREEN_READER gesetzt, entfernen Sie die Variable.</translation>
+    </message>
+    <message>
+        <source>The compositor did not answer Tintlet&apos;s request for the screen&apos;s pixels (%1).</source>
+        <translation>Der Compositor hat auf Tintlets Anfrage nach den Pixeln des Bildschirms nicht geantwortet (%1).</translation>
+    </message>
+    <message>
+        <source>The compositor would not copy the screen for Tintlet (%1).</source>
+        <translation>Der Compositor wollte den Bildschirm für Tintlet nicht kopieren (%1).</translation>
+    </message>
+    <message>
+        <source>The compositor gave the screen&apos;s pixels in a form Tintlet cannot read (%1).</source>
+        <translation>Der Compositor lieferte die Pixel des Bildschirms in einer Form, die Tintlet nicht lesen kann (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileWriter</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fehler beim Schreiben</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,606 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>BmpEncoder</name>
+    <message>
+        <source>Picture is too large for a BMP file</source>
+        <translation>La imagen es demasiado grande para un archivo BMP</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tintlet: cannot write to standard output
+</source>
+        <translation>tintlet: no se puede escribir en la salida estándar
+</translation>
+    </message>
+    <message>
+        <source>Usage: tintlet [--help | --version | --check-screen]
+
+Tintlet composes a foreground and a background colour from their red, green
+and blue channels, shows the pair on a sample text, and reads colours off the
+screen through a capture window docked to the main window. Pictures of the
+screen save as BMP files. It needs an X11 display (DISPLAY).
+
+  --help     print this help and exit
+  --version  print the version and exit
+  --check-screen
+             check how Tintlet reads the screen here, print what it found
+             and exit: 0 when the screen can be read, 1 when it cannot
+
+Qt&apos;s standard options, such as -display, are accepted; any other argument
+is ignored.
+
+Home page: %1
+</source>
+        <translation>Uso: tintlet [--help | --version | --check-screen]
+
+Tintlet compone un color de texto y un color de fondo a partir de sus canales
+rojo, verde y azul, muestra el par sobre un texto de ejemplo y lee colores de
+la pantalla mediante una ventana de captura acoplada a la ventana principal.
+Las imágenes de la pantalla se guardan como archivos BMP. Necesita una
+pantalla X11 (DISPLAY).
+
+  --help     mostrar esta ayuda y salir
+  --version  mostrar la versión y salir
+  --check-screen
+             comprobar cómo lee Tintlet la pantalla aquí, mostrar lo que ha
+             encontrado y salir: 0 si la pantalla se puede leer, 1 si no
+
+Se aceptan las opciones estándar de Qt, como -display; cualquier otro
+argumento se ignora.
+
+Página web: %1
+</translation>
+    </message>
+    <message>
+        <source>Tintlet %1
+Copyright (c) %2 The Tintlet developers
+MIT licence: free to use, change and share, with no warranty.
+</source>
+        <translation>Tintlet %1
+Copyright (c) %2 The Tintlet developers
+Licencia MIT: libre para usar, modificar y compartir, sin ninguna garantía.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAsMenu</name>
+    <message>
+        <source>Copy as #RRGGBB</source>
+        <translation>Copiar como #RRGGBB</translation>
+    </message>
+    <message>
+        <source>Copy as rgb(r, g, b)</source>
+        <translation>Copiar como rgb(r, g, b)</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>tintlet: cannot draw on this display (a depth of %1 bits); Tintlet needs a true-colour display of 15 bits or more
+</source>
+        <translation>tintlet: no se puede dibujar en esta pantalla (profundidad de %1 bits); Tintlet necesita una pantalla de color verdadero de 15 bits o más
+</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>InformationBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplayReport</name>
+    <message>
+        <source>tintlet: no X display: DISPLAY is not set; Tintlet needs an X11 session</source>
+        <translation>tintlet: no hay pantalla X: DISPLAY no está definida; Tintlet necesita una sesión X11</translation>
+    </message>
+    <message>
+        <source>tintlet: cannot open the X display &quot;%1&quot;; Tintlet needs an X11 session</source>
+        <translation>tintlet: no se puede abrir la pantalla X «%1»; Tintlet necesita una sesión X11</translation>
+    </message>
+    <message>
+        <source>tintlet: cannot start: %1</source>
+        <translation>tintlet: no se puede iniciar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PortalScreenReader</name>
+    <message>
+        <source>No screenshot portal runs on this desktop: nothing on the session bus provides org.freedesktop.portal.Desktop (%1). Install xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde, or -wlr with grim), then log in again. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>No hay ningún portal de capturas de pantalla en este escritorio: nada en el bus de sesión ofrece org.freedesktop.portal.Desktop (%1). Instale xdg-desktop-portal y el motor de este escritorio (xdg-desktop-portal-gnome, -kde, o -wlr con grim) y vuelva a iniciar sesión. Ejecute «tintlet --check-screen» para ver cómo lee Tintlet la pantalla aquí.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal (xdg-desktop-portal) runs but offers no Screenshot interface: its back end for this desktop is missing or did not start (%1). Install xdg-desktop-portal-gnome, -kde, or -wlr with grim, whichever fits this desktop, then log in again. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>El portal del escritorio (xdg-desktop-portal) funciona pero no ofrece la interfaz Screenshot: falta su motor para este escritorio o no se ha iniciado (%1). Instale xdg-desktop-portal-gnome, -kde, o -wlr con grim, el que corresponda a este escritorio, y vuelva a iniciar sesión. Ejecute «tintlet --check-screen» para ver cómo lee Tintlet la pantalla aquí.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal did not take the request (%1). Check that xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>El portal de capturas de pantalla del escritorio no aceptó la solicitud (%1). Compruebe que xdg-desktop-portal y el motor de este escritorio (xdg-desktop-portal-gnome, -kde o -wlr) estén instalados y en funcionamiento. Ejecute «tintlet --check-screen» para ver cómo lee Tintlet la pantalla aquí.</translation>
+    </message>
+    <message>
+        <source>Tintlet cannot read this desktop&apos;s screen: there is no D-Bus session bus to reach the desktop&apos;s screenshot portal. Start the program from the desktop&apos;s own session, where xdg-desktop-portal runs. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Tintlet no puede leer la pantalla de este escritorio: no hay un bus de sesión de D-Bus para llegar al portal de capturas de pantalla del escritorio. Inicie el programa desde la propia sesión del escritorio, donde funciona xdg-desktop-portal. Ejecute «tintlet --check-screen» para ver cómo lee Tintlet la pantalla aquí.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal did not answer within %1 s. Check that xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running.</source>
+        <translation>El portal de capturas de pantalla del escritorio no respondió en %1 s. Compruebe que xdg-desktop-portal y el motor de este escritorio (xdg-desktop-portal-gnome, -kde o -wlr) estén instalados y en funcionamiento.</translation>
+    </message>
+    <message>
+        <source>The desktop did not let Tintlet take a screenshot. Allow screenshots for Tintlet in the desktop&apos;s privacy settings (GNOME asks the first time), then try again.</source>
+        <translation>El escritorio no permitió que Tintlet hiciera una captura de pantalla. Permita las capturas de pantalla para Tintlet en la configuración de privacidad del escritorio (GNOME lo pregunta la primera vez) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal could not take a screenshot. Check that this desktop&apos;s portal back end is installed with what it needs (xdg-desktop-portal-wlr needs grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>El portal de capturas de pantalla del escritorio no pudo hacer una captura. Compruebe que el motor del portal de este escritorio esté instalado con lo que necesita (xdg-desktop-portal-wlr necesita grim). Ejecute «tintlet --check-screen» para ver cómo lee Tintlet la pantalla aquí.</translation>
+    </message>
+    <message>
+        <source>The screenshot the desktop&apos;s portal wrote could not be read (%1).</source>
+        <translation>No se pudo leer la captura de pantalla que escribió el portal del escritorio (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCheck</name>
+    <message>
+        <source>(not set)</source>
+        <translation>(sin definir)</translation>
+    </message>
+    <message>
+        <source>Session: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)</source>
+        <translation>Sesión: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)</translation>
+    </message>
+    <message>
+        <source>Session: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)</source>
+        <translation>Sesión: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)</translation>
+    </message>
+    <message>
+        <source>Session: none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>Sesión: ninguna (no está definida ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Result: the screen cannot be read: Tintlet needs an X display (DISPLAY), which XWayland gives on a Wayland desktop.</source>
+        <translation>Resultado: la pantalla no se puede leer: Tintlet necesita una pantalla X (DISPLAY), que XWayland proporciona en un escritorio Wayland.</translation>
+    </message>
+    <message>
+        <source>Not used: %1: %2</source>
+        <translation>No usado: %1: %2</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Elegido: %1</translation>
+    </message>
+    <message>
+        <source>Test read: %1x%2 pixels in %3 ms, %4</source>
+        <translation>Lectura de prueba: %1x%2 píxeles en %3 ms, %4</translation>
+    </message>
+    <message>
+        <source>more than one colour</source>
+        <translation>más de un color</translation>
+    </message>
+    <message>
+        <source>one colour only (a blank screen, or no real pixels)</source>
+        <translation>un solo color (una pantalla en blanco, o sin píxeles reales)</translation>
+    </message>
+    <message>
+        <source>Test read: failed: %1</source>
+        <translation>Lectura de prueba: fallida: %1</translation>
+    </message>
+    <message>
+        <source>Result: the screen cannot be read.</source>
+        <translation>Resultado: la pantalla no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Result: the screen can be read.</source>
+        <translation>Resultado: la pantalla se puede leer.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Not enough memory to read the screen (%1×%2).</source>
+        <translation>No hay memoria suficiente para leer la pantalla (%1×%2).</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReaderFactory</name>
+    <message>
+        <source>X11 (the X server&apos;s root window)</source>
+        <translation>X11 (la ventana raíz del servidor X)</translation>
+    </message>
+    <message>
+        <source>Wayland screen copy (%1)</source>
+        <translation>Copia de pantalla de Wayland (%1)</translation>
+    </message>
+    <message>
+        <source>Screenshot portal (org.freedesktop.portal.Screenshot)</source>
+        <translation>Portal de capturas de pantalla (org.freedesktop.portal.Screenshot)</translation>
+    </message>
+    <message>
+        <source>TINTLET_SCREEN_READER=%1 names another reader</source>
+        <translation>TINTLET_SCREEN_READER=%1 indica otro método de lectura</translation>
+    </message>
+    <message>
+        <source>names no reader (x11, portal, wayland, wayland-ext, wayland-wlr); left aside</source>
+        <translation>no indica ningún método de lectura (x11, portal, wayland, wayland-ext, wayland-wlr); se ignora</translation>
+    </message>
+    <message>
+        <source>on a Wayland desktop the X server (XWayland) holds only X programs&apos; pixels</source>
+        <translation>en un escritorio Wayland, el servidor X (XWayland) solo contiene los píxeles de los programas X</translation>
+    </message>
+    <message>
+        <source>the compositor does not offer it</source>
+        <translation>el compositor no la ofrece</translation>
+    </message>
+    <message>
+        <source>the compositor cannot be reached (%1)</source>
+        <translation>no se puede contactar con el compositor (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>THIS SOFTWARE IS DISTRIBUTED &quot;AS IS&quot;
+WITHOUT WARRANTY OF ANY KIND AS TO
+PERFORMANCE, MERCHANTABILITY OR FITNESS
+FOR A PARTICULAR PURPOSE, WHETHER
+EXPRESSED OR IMPLIED.
+BECAUSE OF THE MANY HARDWARE AND
+SOFTWARE ENVIRONMENTS INTO WHICH IT
+MAY BE PUT, NO WARRANTY OF FITNESS
+FOR A PARTICULAR PURPOSE IS OFFERED.
+GOOD PRACTICE IS TO TEST ANY PROGRAM
+THOROUGHLY WITH NON-CRITICAL DATA
+BEFORE RELYING ON IT.
+THE USER MUST ASSUME
+THE ENTIRE RISK
+OF USING THE SOFTWARE.</source>
+        <translation>ESTE SOFTWARE SE DISTRIBUYE «TAL CUAL»,
+SIN GARANTÍA DE NINGÚN TIPO EN CUANTO
+A RENDIMIENTO, COMERCIABILIDAD O
+IDONEIDAD PARA UN FIN PARTICULAR,
+EXPRESA O IMPLÍCITA.
+DEBIDO A LOS MUCHOS ENTORNOS DE
+HARDWARE Y SOFTWARE EN LOS QUE PUEDE
+UTILIZARSE, NO SE OFRECE NINGUNA
+GARANTÍA DE IDONEIDAD PARA UN FIN
+PARTICULAR.
+ES BUENA PRÁCTICA PROBAR A FONDO
+CUALQUIER PROGRAMA CON DATOS NO
+CRÍTICOS ANTES DE CONFIAR EN ÉL.
+EL USUARIO ASUME TODO EL RIESGO
+DEL USO DEL SOFTWARE.</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>Acerca de ...</translation>
+    </message>
+    <message>
+        <source>WWW:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Tintlet v. %1</source>
+        <translation>Tintlet versión %1</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <comment>followed by the maker&apos;s name on the same line</comment>
+        <translation>Autores:</translation>
+    </message>
+    <message>
+        <source>the Tintlet team</source>
+        <comment>the maker&apos;s name, after &quot;Made by&quot;</comment>
+        <translation>el equipo de Tintlet</translation>
+    </message>
+    <message>
+        <source>Share it freely.</source>
+        <translation>Compártalo libremente.</translation>
+    </message>
+    <message>
+        <source>Tintlet logo</source>
+        <translation>Logotipo de Tintlet</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Descargo de responsabilidad</translation>
+    </message>
+    <message>
+        <source>Disclaimer scroll bar</source>
+        <translation>Barra de desplazamiento del descargo de responsabilidad</translation>
+    </message>
+    <message>
+        <source>Disclaimer horizontal scroll bar</source>
+        <translation>Barra de desplazamiento horizontal del descargo de responsabilidad</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web page.</source>
+        <translation>Abre la página web de los desarrolladores.</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the maker.</source>
+        <translation>Escribe un correo electrónico a los desarrolladores.</translation>
+    </message>
+    <message>
+        <source>Closes the About window.</source>
+        <translation>Cierra la ventana «Acerca de».</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar la imagen</translation>
+    </message>
+    <message>
+        <source>Saves the capture window&apos;s picture as a BMP file.</source>
+        <translation>Guarda la imagen de la ventana de captura como archivo BMP.</translation>
+    </message>
+    <message>
+        <source>Update screen capture form</source>
+        <translation>Actualizar la ventana de captura</translation>
+    </message>
+    <message>
+        <source>Takes a new snapshot in the capture window and makes it the active window.</source>
+        <translation>Toma una nueva instantánea en la ventana de captura y la convierte en la ventana activa.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Opens the About window.</source>
+        <translation>Abre la ventana «Acerca de».</translation>
+    </message>
+    <message>
+        <source>Full screen capture and save to a file</source>
+        <translation>Capturar toda la pantalla y guardarla en un archivo</translation>
+    </message>
+    <message>
+        <source>Captures the whole screen and saves it as a BMP file.</source>
+        <translation>Captura toda la pantalla y la guarda como archivo BMP.</translation>
+    </message>
+    <message>
+        <source>Show/Hide forms</source>
+        <translation>Mostrar/ocultar ventanas</translation>
+    </message>
+    <message>
+        <source>Drops down the window menu: hide or show the capture window, hide the main window.</source>
+        <translation>Despliega el menú de ventanas: ocultar o mostrar la ventana de captura, ocultar la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1.</source>
+        <translation>Atajo: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Shortcut: %2.</source>
+        <comment>what the control does, then its key</comment>
+        <translation>%1 Atajo: %2.</translation>
+    </message>
+    <message>
+        <source>Foreground color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entero</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Sample
+color
+text</source>
+        <comment>three short lines</comment>
+        <translation>Texto
+de ejemplo
+en color</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Blue scale</source>
+        <translation>Escala de azul</translation>
+    </message>
+    <message>
+        <source>Green scale</source>
+        <translation>Escala de verde</translation>
+    </message>
+    <message>
+        <source>Red scale</source>
+        <translation>Escala de rojo</translation>
+    </message>
+    <message>
+        <source>Background blue</source>
+        <translation>Azul del fondo</translation>
+    </message>
+    <message>
+        <source>Background green</source>
+        <translation>Verde del fondo</translation>
+    </message>
+    <message>
+        <source>Background red</source>
+        <translation>Rojo del fondo</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>Foreground red</source>
+        <translation>Rojo del texto</translation>
+    </message>
+    <message>
+        <source>Foreground green</source>
+        <translation>Verde del texto</translation>
+    </message>
+    <message>
+        <source>Foreground blue</source>
+        <translation>Azul del texto</translation>
+    </message>
+    <message>
+        <source>Background red value</source>
+        <translation>Valor del rojo del fondo</translation>
+    </message>
+    <message>
+        <source>Background green value</source>
+        <translation>Valor del verde del fondo</translation>
+    </message>
+    <message>
+        <source>Background blue value</source>
+        <translation>Valor del azul del fondo</translation>
+    </message>
+    <message>
+        <source>Foreground red value</source>
+        <translation>Valor del rojo del texto</translation>
+    </message>
+    <message>
+        <source>Foreground green value</source>
+        <translation>Valor del verde del texto</translation>
+    </message>
+    <message>
+        <source>Foreground blue value</source>
+        <translation>Valor del azul del texto</translation>
+    </message>
+    <message>
+        <source>Foreground hex</source>
+        <translation>Hex del texto</translation>
+    </message>
+    <message>
+        <source>Foreground integer</source>
+        <translation>Entero del texto</translation>
+    </message>
+    <message>
+        <source>Background hex</source>
+        <translation>Hex del fondo</translation>
+    </message>
+    <message>
+        <source>Background integer</source>
+        <translation>Entero del fondo</translation>
+    </message>
+    <message>
+        <source>A press sets the channel of the colour being edited to the pressed column.</source>
+        <translation>Una pulsación fija el canal del color que se edita en la columna pulsada.</translation>
+    </message>
+    <message>
+        <source>Window menu</source>
+        <translation>Menú de ventanas</translation>
+    </message>
+    <message>
+        <source>Hide screen capture window</source>
+        <translation>Ocultar la ventana de captura</translation>
+    </message>
+    <message>
+        <source>Hide main window</source>
+        <translation>Ocultar la ventana principal</translation>
+    </message>
+    <message>
+        <source>BMP File (*.bmp)</source>
+        <comment>keep the pattern in brackets</comment>
+        <translation>Archivo BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Show screen capture window</source>
+        <translation>Mostrar la ventana de captura</translation>
+    </message>
+    <message>
+        <source>Can&apos;t hide main window while screen capture window not visible</source>
+        <translation>No se puede ocultar la ventana principal mientras la ventana de captura no esté visible</translation>
+    </message>
+</context>
+<context>
+    <name>Tdcform</name>
+    <message>
+        <source>Screen capture</source>
+        <translation>Captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Screen picture</source>
+        <translation>Imagen de la pantalla</translation>
+    </message>
+    <message>
+        <source>The screen beneath this window. The arrow keys move the pointer over it one pixel, ten with Shift; Space or Enter picks the pixel under the pointer into the colour being edited.</source>
+        <translation>La pantalla bajo esta ventana. Las teclas de flecha mueven el puntero sobre ella un píxel, diez con Mayúsculas; Espacio o Intro toma el píxel bajo el puntero para el color que se edita.</translation>
+    </message>
+    <message>
+        <source>R: %1 G: %2 B: %3</source>
+        <comment>the red, green and blue channels of the pixel under the pointer</comment>
+        <translation>R: %1 G: %2 B: %3</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandScreenReader</name>
+    <message>
+        <source>Tintlet cannot reach the Wayland compositor to read the screen (%1). Run &quot;tintlet --check-screen&quot; to see which way of reading the screen works on this desktop.</source>
+        <translation>Tintlet no puede contactar con el compositor de Wayland para leer la pantalla (%1). Ejecute «tintlet --check-screen» para ver qué forma de leer la pantalla funciona en este escritorio.</translation>
+    </message>
+    <message>
+        <source>This compositor offers no screen copy Tintlet can use (%1), so Tintlet cannot read the screen from it. Install xdg-desktop-portal and this desktop&apos;s portal back end (xdg-desktop-portal-gnome, -kde or -wlr), then start Tintlet again; where TINTLET_SCREEN_READER is set, unset it.</source>
+        <translation>Este compositor no ofrece ninguna copia de pantalla que Tintlet pueda usar (%1), así que Tintlet no puede leer la pantalla a través de él. Instale xdg-desktop-portal y el motor del portal de este escritorio (xdg-desktop-portal-gnome, -kde o -wlr) y vuelva a iniciar Tintlet; si TINTLET_SCREEN_READER está definida, elimínela.</translation>
+    </message>
+    <message>
+        <source>The compositor did not answer Tintlet&apos;s request for the screen&apos;s pixels (%1).</source>
+        <translation>El compositor no respondió a la solicitud de Tintlet de los píxeles de la pantalla (%1).</translation>
+    </message>
+    <message>
+        <source>The compositor would not copy the screen for Tintlet (%1).</source>
+        <translation>El compositor se negó a copiar la pantalla para Tintlet (%1).</translation>
+    </message>
+    <message>
+        <source>The compositor gave the screen&apos;s pixels in a form Tintlet cannot read (%1).</source>
+        <translation>El compositor entregó los píxeles de la pantalla en una forma que Tintlet no sabe leer (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileWriter</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Error de escritura</translation>
+    </message>
+</context>
+</TS>

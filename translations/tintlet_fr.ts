@@ -1,0 +1,607 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>BmpEncoder</name>
+    <message>
+        <source>Picture is too large for a BMP file</source>
+        <translation>L&apos;image est trop grande pour un fichier BMP</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tintlet: cannot write to standard output
+</source>
+        <translation>tintlet&#xa0;: impossible d&apos;écrire sur la sortie standard
+</translation>
+    </message>
+    <message>
+        <source>Usage: tintlet [--help | --version | --check-screen]
+
+Tintlet composes a foreground and a background colour from their red, green
+and blue channels, shows the pair on a sample text, and reads colours off the
+screen through a capture window docked to the main window. Pictures of the
+screen save as BMP files. It needs an X11 display (DISPLAY).
+
+  --help     print this help and exit
+  --version  print the version and exit
+  --check-screen
+             check how Tintlet reads the screen here, print what it found
+             and exit: 0 when the screen can be read, 1 when it cannot
+
+Qt&apos;s standard options, such as -display, are accepted; any other argument
+is ignored.
+
+Home page: %1
+</source>
+        <translation>Usage&#xa0;: tintlet [--help | --version | --check-screen]
+
+Tintlet compose une couleur de texte et une couleur de fond à partir de
+leurs canaux rouge, vert et bleu, montre la paire sur un texte d&apos;exemple et
+lit les couleurs à l&apos;écran grâce à une fenêtre de capture accolée à la
+fenêtre principale. Les images de l&apos;écran s&apos;enregistrent en fichiers BMP.
+Tintlet a besoin d&apos;un affichage X11 (DISPLAY).
+
+  --help     afficher cette aide et quitter
+  --version  afficher la version et quitter
+  --check-screen
+             vérifier comment Tintlet lit l&apos;écran ici, afficher le résultat
+             et quitter&#xa0;: 0 si l&apos;écran peut être lu, 1 sinon
+
+Les options standard de Qt, comme -display, sont acceptées&#xa0;; tout autre
+argument est ignoré.
+
+Page d&apos;accueil&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>Tintlet %1
+Copyright (c) %2 The Tintlet developers
+MIT licence: free to use, change and share, with no warranty.
+</source>
+        <translation>Tintlet %1
+Copyright (c) %2 The Tintlet developers
+Licence MIT&#xa0;: libre d&apos;utiliser, de modifier et de partager, sans aucune garantie.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAsMenu</name>
+    <message>
+        <source>Copy as #RRGGBB</source>
+        <translation>Copier au format #RRGGBB</translation>
+    </message>
+    <message>
+        <source>Copy as rgb(r, g, b)</source>
+        <translation>Copier au format rgb(r, g, b)</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>tintlet: cannot draw on this display (a depth of %1 bits); Tintlet needs a true-colour display of 15 bits or more
+</source>
+        <translation>tintlet&#xa0;: impossible de dessiner sur cet écran (profondeur de %1 bits)&#xa0;; Tintlet a besoin d&apos;un écran en couleurs vraies de 15 bits ou plus
+</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>InformationBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplayReport</name>
+    <message>
+        <source>tintlet: no X display: DISPLAY is not set; Tintlet needs an X11 session</source>
+        <translation>tintlet&#xa0;: aucun affichage X&#xa0;: DISPLAY n&apos;est pas défini&#xa0;; Tintlet a besoin d&apos;une session X11</translation>
+    </message>
+    <message>
+        <source>tintlet: cannot open the X display &quot;%1&quot;; Tintlet needs an X11 session</source>
+        <translation>tintlet&#xa0;: impossible d&apos;ouvrir l&apos;affichage X «&#xa0;%1&#xa0;»&#xa0;; Tintlet a besoin d&apos;une session X11</translation>
+    </message>
+    <message>
+        <source>tintlet: cannot start: %1</source>
+        <translation>tintlet&#xa0;: démarrage impossible&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PortalScreenReader</name>
+    <message>
+        <source>No screenshot portal runs on this desktop: nothing on the session bus provides org.freedesktop.portal.Desktop (%1). Install xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde, or -wlr with grim), then log in again. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Aucun portail de capture d&apos;écran ne fonctionne sur ce bureau&#xa0;: rien sur le bus de session ne fournit org.freedesktop.portal.Desktop (%1). Installez xdg-desktop-portal et le moteur de ce bureau (xdg-desktop-portal-gnome, -kde, ou -wlr avec grim), puis reconnectez-vous. Lancez «&#xa0;tintlet --check-screen&#xa0;» pour voir comment Tintlet lit l&apos;écran ici.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal (xdg-desktop-portal) runs but offers no Screenshot interface: its back end for this desktop is missing or did not start (%1). Install xdg-desktop-portal-gnome, -kde, or -wlr with grim, whichever fits this desktop, then log in again. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Le portail du bureau (xdg-desktop-portal) fonctionne mais n&apos;offre pas d&apos;interface Screenshot&#xa0;: son moteur pour ce bureau manque ou n&apos;a pas démarré (%1). Installez xdg-desktop-portal-gnome, -kde, ou -wlr avec grim, selon ce bureau, puis reconnectez-vous. Lancez «&#xa0;tintlet --check-screen&#xa0;» pour voir comment Tintlet lit l&apos;écran ici.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal did not take the request (%1). Check that xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Le portail de capture d&apos;écran du bureau n&apos;a pas accepté la demande (%1). Vérifiez que xdg-desktop-portal et le moteur de ce bureau (xdg-desktop-portal-gnome, -kde ou -wlr) sont installés et fonctionnent. Lancez «&#xa0;tintlet --check-screen&#xa0;» pour voir comment Tintlet lit l&apos;écran ici.</translation>
+    </message>
+    <message>
+        <source>Tintlet cannot read this desktop&apos;s screen: there is no D-Bus session bus to reach the desktop&apos;s screenshot portal. Start the program from the desktop&apos;s own session, where xdg-desktop-portal runs. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Tintlet ne peut pas lire l&apos;écran de ce bureau&#xa0;: aucun bus de session D-Bus ne permet d&apos;atteindre le portail de capture d&apos;écran du bureau. Lancez le programme depuis la session même du bureau, où xdg-desktop-portal fonctionne. Lancez «&#xa0;tintlet --check-screen&#xa0;» pour voir comment Tintlet lit l&apos;écran ici.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal did not answer within %1 s. Check that xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running.</source>
+        <translation>Le portail de capture d&apos;écran du bureau n&apos;a pas répondu dans les %1&#xa0;s. Vérifiez que xdg-desktop-portal et le moteur de ce bureau (xdg-desktop-portal-gnome, -kde ou -wlr) sont installés et fonctionnent.</translation>
+    </message>
+    <message>
+        <source>The desktop did not let Tintlet take a screenshot. Allow screenshots for Tintlet in the desktop&apos;s privacy settings (GNOME asks the first time), then try again.</source>
+        <translation>Le bureau n&apos;a pas autorisé Tintlet à faire une capture d&apos;écran. Autorisez les captures d&apos;écran pour Tintlet dans les paramètres de confidentialité du bureau (GNOME le demande la première fois), puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal could not take a screenshot. Check that this desktop&apos;s portal back end is installed with what it needs (xdg-desktop-portal-wlr needs grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Le portail de capture d&apos;écran du bureau n&apos;a pas pu faire de capture. Vérifiez que le moteur du portail de ce bureau est installé avec ce dont il a besoin (xdg-desktop-portal-wlr a besoin de grim). Lancez «&#xa0;tintlet --check-screen&#xa0;» pour voir comment Tintlet lit l&apos;écran ici.</translation>
+    </message>
+    <message>
+        <source>The screenshot the desktop&apos;s portal wrote could not be read (%1).</source>
+        <translation>La capture d&apos;écran écrite par le portail du bureau n&apos;a pas pu être lue (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCheck</name>
+    <message>
+        <source>(not set)</source>
+        <translation>(non défini)</translation>
+    </message>
+    <message>
+        <source>Session: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)</source>
+        <translation>Session&#xa0;: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)</translation>
+    </message>
+    <message>
+        <source>Session: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)</source>
+        <translation>Session&#xa0;: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)</translation>
+    </message>
+    <message>
+        <source>Session: none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>Session&#xa0;: aucune (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)</translation>
+    </message>
+    <message>
+        <source>Result: the screen cannot be read: Tintlet needs an X display (DISPLAY), which XWayland gives on a Wayland desktop.</source>
+        <translation>Résultat&#xa0;: l&apos;écran ne peut pas être lu&#xa0;: Tintlet a besoin d&apos;un affichage X (DISPLAY), que XWayland fournit sur un bureau Wayland.</translation>
+    </message>
+    <message>
+        <source>Not used: %1: %2</source>
+        <translation>Non utilisé&#xa0;: %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Choisi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Test read: %1x%2 pixels in %3 ms, %4</source>
+        <translation>Lecture d&apos;essai&#xa0;: %1x%2 pixels en %3 ms, %4</translation>
+    </message>
+    <message>
+        <source>more than one colour</source>
+        <translation>plus d&apos;une couleur</translation>
+    </message>
+    <message>
+        <source>one colour only (a blank screen, or no real pixels)</source>
+        <translation>une seule couleur (un écran vide, ou pas de vrais pixels)</translation>
+    </message>
+    <message>
+        <source>Test read: failed: %1</source>
+        <translation>Lecture d&apos;essai&#xa0;: échec&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Result: the screen cannot be read.</source>
+        <translation>Résultat&#xa0;: l&apos;écran ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Result: the screen can be read.</source>
+        <translation>Résultat&#xa0;: l&apos;écran peut être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Not enough memory to read the screen (%1×%2).</source>
+        <translation>Pas assez de mémoire pour lire l&apos;écran (%1×%2).</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReaderFactory</name>
+    <message>
+        <source>X11 (the X server&apos;s root window)</source>
+        <translation>X11 (la fenêtre racine du serveur X)</translation>
+    </message>
+    <message>
+        <source>Wayland screen copy (%1)</source>
+        <translation>Copie d&apos;écran Wayland (%1)</translation>
+    </message>
+    <message>
+        <source>Screenshot portal (org.freedesktop.portal.Screenshot)</source>
+        <translation>Portail de capture d&apos;écran (org.freedesktop.portal.Screenshot)</translation>
+    </message>
+    <message>
+        <source>TINTLET_SCREEN_READER=%1 names another reader</source>
+        <translation>TINTLET_SCREEN_READER=%1 désigne une autre méthode de lecture</translation>
+    </message>
+    <message>
+        <source>names no reader (x11, portal, wayland, wayland-ext, wayland-wlr); left aside</source>
+        <translation>ne désigne aucune méthode de lecture (x11, portal, wayland, wayland-ext, wayland-wlr)&#xa0;; ignoré</translation>
+    </message>
+    <message>
+        <source>on a Wayland desktop the X server (XWayland) holds only X programs&apos; pixels</source>
+        <translation>sur un bureau Wayland, le serveur X (XWayland) ne contient que les pixels des programmes X</translation>
+    </message>
+    <message>
+        <source>the compositor does not offer it</source>
+        <translation>le compositeur ne la propose pas</translation>
+    </message>
+    <message>
+        <source>the compositor cannot be reached (%1)</source>
+        <translation>le compositeur est injoignable (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>THIS SOFTWARE IS DISTRIBUTED &quot;AS IS&quot;
+WITHOUT WARRANTY OF ANY KIND AS TO
+PERFORMANCE, MERCHANTABILITY OR FITNESS
+FOR A PARTICULAR PURPOSE, WHETHER
+EXPRESSED OR IMPLIED.
+BECAUSE OF THE MANY HARDWARE AND
+SOFTWARE ENVIRONMENTS INTO WHICH IT
+MAY BE PUT, NO WARRANTY OF FITNESS
+FOR A PARTICULAR PURPOSE IS OFFERED.
+GOOD PRACTICE IS TO TEST ANY PROGRAM
+THOROUGHLY WITH NON-CRITICAL DATA
+BEFORE RELYING ON IT.
+THE USER MUST ASSUME
+THE ENTIRE RISK
+OF USING THE SOFTWARE.</source>
+        <translation>CE LOGICIEL EST DISTRIBUÉ «&#xa0;TEL QUEL&#xa0;»,
+SANS GARANTIE D&apos;AUCUNE SORTE QUANT
+À SES PERFORMANCES, SA VALEUR
+MARCHANDE OU SON ADÉQUATION À UN
+USAGE PARTICULIER, EXPRESSE OU
+IMPLICITE.
+EN RAISON DES NOMBREUX ENVIRONNEMENTS
+MATÉRIELS ET LOGICIELS DANS LESQUELS
+IL PEUT ÊTRE UTILISÉ, AUCUNE GARANTIE
+D&apos;ADÉQUATION À UN USAGE PARTICULIER
+N&apos;EST OFFERTE.
+IL EST DE BONNE PRATIQUE DE TESTER
+MINUTIEUSEMENT TOUT PROGRAMME AVEC DES
+DONNÉES NON CRITIQUES AVANT DE S&apos;Y FIER.
+L&apos;UTILISATEUR ASSUME TOUS LES RISQUES
+LIÉS À L&apos;UTILISATION DU LOGICIEL.</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>À propos ...</translation>
+    </message>
+    <message>
+        <source>WWW:</source>
+        <translation>Web&#xa0;:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>Email&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tintlet v. %1</source>
+        <translation>Tintlet version %1</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <comment>followed by the maker&apos;s name on the same line</comment>
+        <translation>Créé par</translation>
+    </message>
+    <message>
+        <source>the Tintlet team</source>
+        <comment>the maker&apos;s name, after &quot;Made by&quot;</comment>
+        <translation>l&apos;équipe Tintlet</translation>
+    </message>
+    <message>
+        <source>Share it freely.</source>
+        <translation>Partagez-le librement.</translation>
+    </message>
+    <message>
+        <source>Tintlet logo</source>
+        <translation>Logo de Tintlet</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Clause de non-responsabilité</translation>
+    </message>
+    <message>
+        <source>Disclaimer scroll bar</source>
+        <translation>Barre de défilement de la clause de non-responsabilité</translation>
+    </message>
+    <message>
+        <source>Disclaimer horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale de la clause de non-responsabilité</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web page.</source>
+        <translation>Ouvre la page web des développeurs.</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the maker.</source>
+        <translation>Écrit un courriel aux développeurs.</translation>
+    </message>
+    <message>
+        <source>Closes the About window.</source>
+        <translation>Ferme la fenêtre «&#xa0;À propos&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Saves the capture window&apos;s picture as a BMP file.</source>
+        <translation>Enregistre l&apos;image de la fenêtre de capture dans un fichier BMP.</translation>
+    </message>
+    <message>
+        <source>Update screen capture form</source>
+        <translation>Actualiser la fenêtre de capture</translation>
+    </message>
+    <message>
+        <source>Takes a new snapshot in the capture window and makes it the active window.</source>
+        <translation>Prend un nouvel instantané dans la fenêtre de capture et en fait la fenêtre active.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Opens the About window.</source>
+        <translation>Ouvre la fenêtre «&#xa0;À propos&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Full screen capture and save to a file</source>
+        <translation>Capturer tout l&apos;écran et l&apos;enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Captures the whole screen and saves it as a BMP file.</source>
+        <translation>Capture tout l&apos;écran et l&apos;enregistre dans un fichier BMP.</translation>
+    </message>
+    <message>
+        <source>Show/Hide forms</source>
+        <translation>Afficher/masquer les fenêtres</translation>
+    </message>
+    <message>
+        <source>Drops down the window menu: hide or show the capture window, hide the main window.</source>
+        <translation>Déroule le menu des fenêtres&#xa0;: masquer ou afficher la fenêtre de capture, masquer la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1.</source>
+        <translation>Raccourci&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Shortcut: %2.</source>
+        <comment>what the control does, then its key</comment>
+        <translation>%1 Raccourci&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Foreground color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Sample
+color
+text</source>
+        <comment>three short lines</comment>
+        <translation>Exemple
+de texte
+coloré</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Blue scale</source>
+        <translation>Échelle du bleu</translation>
+    </message>
+    <message>
+        <source>Green scale</source>
+        <translation>Échelle du vert</translation>
+    </message>
+    <message>
+        <source>Red scale</source>
+        <translation>Échelle du rouge</translation>
+    </message>
+    <message>
+        <source>Background blue</source>
+        <translation>Bleu du fond</translation>
+    </message>
+    <message>
+        <source>Background green</source>
+        <translation>Vert du fond</translation>
+    </message>
+    <message>
+        <source>Background red</source>
+        <translation>Rouge du fond</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Foreground red</source>
+        <translation>Rouge du texte</translation>
+    </message>
+    <message>
+        <source>Foreground green</source>
+        <translation>Vert du texte</translation>
+    </message>
+    <message>
+        <source>Foreground blue</source>
+        <translation>Bleu du texte</translation>
+    </message>
+    <message>
+        <source>Background red value</source>
+        <translation>Valeur du rouge du fond</translation>
+    </message>
+    <message>
+        <source>Background green value</source>
+        <translation>Valeur du vert du fond</translation>
+    </message>
+    <message>
+        <source>Background blue value</source>
+        <translation>Valeur du bleu du fond</translation>
+    </message>
+    <message>
+        <source>Foreground red value</source>
+        <translation>Valeur du rouge du texte</translation>
+    </message>
+    <message>
+        <source>Foreground green value</source>
+        <translation>Valeur du vert du texte</translation>
+    </message>
+    <message>
+        <source>Foreground blue value</source>
+        <translation>Valeur du bleu du texte</translation>
+    </message>
+    <message>
+        <source>Foreground hex</source>
+        <translation>Hex du texte</translation>
+    </message>
+    <message>
+        <source>Foreground integer</source>
+        <translation>Entier du texte</translation>
+    </message>
+    <message>
+        <source>Background hex</source>
+        <translation>Hex du fond</translation>
+    </message>
+    <message>
+        <source>Background integer</source>
+        <translation>Entier du fond</translation>
+    </message>
+    <message>
+        <source>A press sets the channel of the colour being edited to the pressed column.</source>
+        <translation>Un clic règle le canal de la couleur en cours de modification sur la colonne cliquée.</translation>
+    </message>
+    <message>
+        <source>Window menu</source>
+        <translation>Menu des fenêtres</translation>
+    </message>
+    <message>
+        <source>Hide screen capture window</source>
+        <translation>Masquer la fenêtre de capture</translation>
+    </message>
+    <message>
+        <source>Hide main window</source>
+        <translation>Masquer la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>BMP File (*.bmp)</source>
+        <comment>keep the pattern in brackets</comment>
+        <translation>Fichier BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Show screen capture window</source>
+        <translation>Afficher la fenêtre de capture</translation>
+    </message>
+    <message>
+        <source>Can&apos;t hide main window while screen capture window not visible</source>
+        <translation>Impossible de masquer la fenêtre principale tant que la fenêtre de capture n&apos;est pas visible</translation>
+    </message>
+</context>
+<context>
+    <name>Tdcform</name>
+    <message>
+        <source>Screen capture</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Screen picture</source>
+        <translation>Image de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>The screen beneath this window. The arrow keys move the pointer over it one pixel, ten with Shift; Space or Enter picks the pixel under the pointer into the colour being edited.</source>
+        <translation>L&apos;écran sous cette fenêtre. Les touches fléchées y déplacent le pointeur d&apos;un pixel, de dix avec Maj&#xa0;; Espace ou Entrée reprend le pixel sous le pointeur dans la couleur en cours de modification.</translation>
+    </message>
+    <message>
+        <source>R: %1 G: %2 B: %3</source>
+        <comment>the red, green and blue channels of the pixel under the pointer</comment>
+        <translation>R&#xa0;: %1 V&#xa0;: %2 B&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandScreenReader</name>
+    <message>
+        <source>Tintlet cannot reach the Wayland compositor to read the screen (%1). Run &quot;tintlet --check-screen&quot; to see which way of reading the screen works on this desktop.</source>
+        <translation>Tintlet ne peut pas joindre le compositeur Wayland pour lire l&apos;écran (%1). Lancez «&#xa0;tintlet --check-screen&#xa0;» pour voir quelle façon de lire l&apos;écran fonctionne sur ce bureau.</translation>
+    </message>
+    <message>
+        <source>This compositor offers no screen copy Tintlet can use (%1), so Tintlet cannot read the screen from it. Install xdg-desktop-portal and this desktop&apos;s portal back end (xdg-desktop-portal-gnome, -kde or -wlr), then start Tintlet again; where TINTLET_SCREEN_READER is set, unset it.</source>
+        <translation>Ce compositeur n&apos;offre aucune copie d&apos;écran utilisable par Tintlet (%1)&#xa0;; Tintlet ne peut donc pas y lire l&apos;écran. Installez xdg-desktop-portal et le moteur de portail de ce bureau (xdg-desktop-portal-gnome, -kde ou -wlr), puis relancez Tintlet&#xa0;; si TINTLET_SCREEN_READER est défini, supprimez-le.</translation>
+    </message>
+    <message>
+        <source>The compositor did not answer Tintlet&apos;s request for the screen&apos;s pixels (%1).</source>
+        <translation>Le compositeur n&apos;a pas répondu à la demande de Tintlet pour les pixels de l&apos;écran (%1).</translation>
+    </message>
+    <message>
+        <source>The compositor would not copy the screen for Tintlet (%1).</source>
+        <translation>Le compositeur a refusé de copier l&apos;écran pour Tintlet (%1).</translation>
+    </message>
+    <message>
+        <source>The compositor gave the screen&apos;s pixels in a form Tintlet cannot read (%1).</source>
+        <translation>Le compositeur a fourni les pixels de l&apos;écran sous une forme que Tintlet ne sait pas lire (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileWriter</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erreur d&apos;écriture</translation>
+    </message>
+</context>
+</TS>

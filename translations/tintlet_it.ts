@@ -1,0 +1,606 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+</context>
+<context>
+    <name>BmpEncoder</name>
+    <message>
+        <source>Picture is too large for a BMP file</source>
+        <translation>L&apos;immagine è troppo grande per un file BMP</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tintlet: cannot write to standard output
+</source>
+        <translation>tintlet: impossibile scrivere sullo standard output
+</translation>
+    </message>
+    <message>
+        <source>Usage: tintlet [--help | --version | --check-screen]
+
+Tintlet composes a foreground and a background colour from their red, green
+and blue channels, shows the pair on a sample text, and reads colours off the
+screen through a capture window docked to the main window. Pictures of the
+screen save as BMP files. It needs an X11 display (DISPLAY).
+
+  --help     print this help and exit
+  --version  print the version and exit
+  --check-screen
+             check how Tintlet reads the screen here, print what it found
+             and exit: 0 when the screen can be read, 1 when it cannot
+
+Qt&apos;s standard options, such as -display, are accepted; any other argument
+is ignored.
+
+Home page: %1
+</source>
+        <translation>Uso: tintlet [--help | --version | --check-screen]
+
+Tintlet compone un colore del testo e un colore di sfondo dai loro canali
+rosso, verde e blu, mostra la coppia su un testo di esempio e legge i colori
+dallo schermo tramite una finestra di cattura agganciata alla finestra
+principale. Le immagini dello schermo si salvano come file BMP. Richiede un
+display X11 (DISPLAY).
+
+  --help     mostra questo aiuto ed esce
+  --version  mostra la versione ed esce
+  --check-screen
+             verifica come Tintlet legge lo schermo qui, mostra ciò che ha
+             trovato ed esce: 0 se lo schermo si può leggere, 1 se no
+
+Le opzioni standard di Qt, come -display, sono accettate; ogni altro
+argomento viene ignorato.
+
+Sito web: %1
+</translation>
+    </message>
+    <message>
+        <source>Tintlet %1
+Copyright (c) %2 The Tintlet developers
+MIT licence: free to use, change and share, with no warranty.
+</source>
+        <translation>Tintlet %1
+Copyright (c) %2 The Tintlet developers
+Licenza MIT: libero da usare, modificare e condividere, senza alcuna garanzia.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAsMenu</name>
+    <message>
+        <source>Copy as #RRGGBB</source>
+        <translation>Copia come #RRGGBB</translation>
+    </message>
+    <message>
+        <source>Copy as rgb(r, g, b)</source>
+        <translation>Copia come rgb(r, g, b)</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>tintlet: cannot draw on this display (a depth of %1 bits); Tintlet needs a true-colour display of 15 bits or more
+</source>
+        <translation>tintlet: impossibile disegnare su questo display (profondità di %1 bit); Tintlet richiede un display a colori reali di 15 bit o più
+</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>InformationBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplayReport</name>
+    <message>
+        <source>tintlet: no X display: DISPLAY is not set; Tintlet needs an X11 session</source>
+        <translation>tintlet: nessun display X: DISPLAY non è impostata; Tintlet richiede una sessione X11</translation>
+    </message>
+    <message>
+        <source>tintlet: cannot open the X display &quot;%1&quot;; Tintlet needs an X11 session</source>
+        <translation>tintlet: impossibile aprire il display X «%1»; Tintlet richiede una sessione X11</translation>
+    </message>
+    <message>
+        <source>tintlet: cannot start: %1</source>
+        <translation>tintlet: impossibile avviare: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PortalScreenReader</name>
+    <message>
+        <source>No screenshot portal runs on this desktop: nothing on the session bus provides org.freedesktop.portal.Desktop (%1). Install xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde, or -wlr with grim), then log in again. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Su questo desktop non è attivo alcun portale per le schermate: nulla sul bus di sessione fornisce org.freedesktop.portal.Desktop (%1). Installare xdg-desktop-portal e il backend di questo desktop (xdg-desktop-portal-gnome, -kde, o -wlr con grim), quindi accedere di nuovo. Eseguire «tintlet --check-screen» per vedere come Tintlet legge lo schermo qui.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal (xdg-desktop-portal) runs but offers no Screenshot interface: its back end for this desktop is missing or did not start (%1). Install xdg-desktop-portal-gnome, -kde, or -wlr with grim, whichever fits this desktop, then log in again. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Il portale del desktop (xdg-desktop-portal) è attivo ma non offre l&apos;interfaccia Screenshot: il suo backend per questo desktop manca o non si è avviato (%1). Installare xdg-desktop-portal-gnome, -kde, o -wlr con grim, a seconda del desktop, quindi accedere di nuovo. Eseguire «tintlet --check-screen» per vedere come Tintlet legge lo schermo qui.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal did not take the request (%1). Check that xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Il portale per le schermate del desktop non ha accettato la richiesta (%1). Verificare che xdg-desktop-portal e il backend di questo desktop (xdg-desktop-portal-gnome, -kde o -wlr) siano installati e attivi. Eseguire «tintlet --check-screen» per vedere come Tintlet legge lo schermo qui.</translation>
+    </message>
+    <message>
+        <source>Tintlet cannot read this desktop&apos;s screen: there is no D-Bus session bus to reach the desktop&apos;s screenshot portal. Start the program from the desktop&apos;s own session, where xdg-desktop-portal runs. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Tintlet non può leggere lo schermo di questo desktop: non c&apos;è un bus di sessione D-Bus per raggiungere il portale per le schermate del desktop. Avviare il programma dalla sessione stessa del desktop, dove xdg-desktop-portal è attivo. Eseguire «tintlet --check-screen» per vedere come Tintlet legge lo schermo qui.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal did not answer within %1 s. Check that xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running.</source>
+        <translation>Il portale per le schermate del desktop non ha risposto entro %1 s. Verificare che xdg-desktop-portal e il backend di questo desktop (xdg-desktop-portal-gnome, -kde o -wlr) siano installati e attivi.</translation>
+    </message>
+    <message>
+        <source>The desktop did not let Tintlet take a screenshot. Allow screenshots for Tintlet in the desktop&apos;s privacy settings (GNOME asks the first time), then try again.</source>
+        <translation>Il desktop non ha permesso a Tintlet di acquisire una schermata. Consentire le schermate a Tintlet nelle impostazioni sulla privacy del desktop (GNOME lo chiede la prima volta), quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal could not take a screenshot. Check that this desktop&apos;s portal back end is installed with what it needs (xdg-desktop-portal-wlr needs grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Il portale per le schermate del desktop non è riuscito ad acquisire una schermata. Verificare che il backend del portale di questo desktop sia installato con ciò che gli serve (xdg-desktop-portal-wlr richiede grim). Eseguire «tintlet --check-screen» per vedere come Tintlet legge lo schermo qui.</translation>
+    </message>
+    <message>
+        <source>The screenshot the desktop&apos;s portal wrote could not be read (%1).</source>
+        <translation>Impossibile leggere la schermata scritta dal portale del desktop (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCheck</name>
+    <message>
+        <source>(not set)</source>
+        <translation>(non impostata)</translation>
+    </message>
+    <message>
+        <source>Session: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)</source>
+        <translation>Sessione: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)</translation>
+    </message>
+    <message>
+        <source>Session: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)</source>
+        <translation>Sessione: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)</translation>
+    </message>
+    <message>
+        <source>Session: none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>Sessione: nessuna (né DISPLAY né WAYLAND_DISPLAY sono impostate)</translation>
+    </message>
+    <message>
+        <source>Result: the screen cannot be read: Tintlet needs an X display (DISPLAY), which XWayland gives on a Wayland desktop.</source>
+        <translation>Risultato: lo schermo non si può leggere: Tintlet richiede un display X (DISPLAY), che XWayland fornisce su un desktop Wayland.</translation>
+    </message>
+    <message>
+        <source>Not used: %1: %2</source>
+        <translation>Non usato: %1: %2</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Scelto: %1</translation>
+    </message>
+    <message>
+        <source>Test read: %1x%2 pixels in %3 ms, %4</source>
+        <translation>Lettura di prova: %1x%2 pixel in %3 ms, %4</translation>
+    </message>
+    <message>
+        <source>more than one colour</source>
+        <translation>più di un colore</translation>
+    </message>
+    <message>
+        <source>one colour only (a blank screen, or no real pixels)</source>
+        <translation>un solo colore (uno schermo vuoto, o nessun pixel reale)</translation>
+    </message>
+    <message>
+        <source>Test read: failed: %1</source>
+        <translation>Lettura di prova: non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Result: the screen cannot be read.</source>
+        <translation>Risultato: lo schermo non si può leggere.</translation>
+    </message>
+    <message>
+        <source>Result: the screen can be read.</source>
+        <translation>Risultato: lo schermo si può leggere.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Not enough memory to read the screen (%1×%2).</source>
+        <translation>Memoria insufficiente per leggere lo schermo (%1×%2).</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReaderFactory</name>
+    <message>
+        <source>X11 (the X server&apos;s root window)</source>
+        <translation>X11 (la finestra radice del server X)</translation>
+    </message>
+    <message>
+        <source>Wayland screen copy (%1)</source>
+        <translation>Copia dello schermo di Wayland (%1)</translation>
+    </message>
+    <message>
+        <source>Screenshot portal (org.freedesktop.portal.Screenshot)</source>
+        <translation>Portale per le schermate (org.freedesktop.portal.Screenshot)</translation>
+    </message>
+    <message>
+        <source>TINTLET_SCREEN_READER=%1 names another reader</source>
+        <translation>TINTLET_SCREEN_READER=%1 indica un altro metodo di lettura</translation>
+    </message>
+    <message>
+        <source>names no reader (x11, portal, wayland, wayland-ext, wayland-wlr); left aside</source>
+        <translation>non indica alcun metodo di lettura (x11, portal, wayland, wayland-ext, wayland-wlr); ignorata</translation>
+    </message>
+    <message>
+        <source>on a Wayland desktop the X server (XWayland) holds only X programs&apos; pixels</source>
+        <translation>su un desktop Wayland il server X (XWayland) contiene solo i pixel dei programmi X</translation>
+    </message>
+    <message>
+        <source>the compositor does not offer it</source>
+        <translation>il compositor non la offre</translation>
+    </message>
+    <message>
+        <source>the compositor cannot be reached (%1)</source>
+        <translation>il compositor non è raggiungibile (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>THIS SOFTWARE IS DISTRIBUTED &quot;AS IS&quot;
+WITHOUT WARRANTY OF ANY KIND AS TO
+PERFORMANCE, MERCHANTABILITY OR FITNESS
+FOR A PARTICULAR PURPOSE, WHETHER
+EXPRESSED OR IMPLIED.
+BECAUSE OF THE MANY HARDWARE AND
+SOFTWARE ENVIRONMENTS INTO WHICH IT
+MAY BE PUT, NO WARRANTY OF FITNESS
+FOR A PARTICULAR PURPOSE IS OFFERED.
+GOOD PRACTICE IS TO TEST ANY PROGRAM
+THOROUGHLY WITH NON-CRITICAL DATA
+BEFORE RELYING ON IT.
+THE USER MUST ASSUME
+THE ENTIRE RISK
+OF USING THE SOFTWARE.</source>
+        <translation>QUESTO SOFTWARE È DISTRIBUITO «COSÌ
+COM&apos;È», SENZA GARANZIA DI ALCUN TIPO
+QUANTO A PRESTAZIONI, COMMERCIABILITÀ
+O IDONEITÀ A UNO SCOPO PARTICOLARE,
+ESPRESSA O IMPLICITA.
+DATI I MOLTI AMBIENTI HARDWARE E
+SOFTWARE IN CUI PUÒ ESSERE USATO,
+NON SI OFFRE ALCUNA GARANZIA DI
+IDONEITÀ A UNO SCOPO PARTICOLARE.
+È BUONA NORMA PROVARE A FONDO
+QUALSIASI PROGRAMMA CON DATI NON
+CRITICI PRIMA DI FARVI AFFIDAMENTO.
+L&apos;UTENTE SI ASSUME
+L&apos;INTERO RISCHIO
+DELL&apos;USO DEL SOFTWARE.</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>Informazioni ...</translation>
+    </message>
+    <message>
+        <source>WWW:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tintlet v. %1</source>
+        <translation>Tintlet versione %1</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <comment>followed by the maker&apos;s name on the same line</comment>
+        <translation>Autori:</translation>
+    </message>
+    <message>
+        <source>the Tintlet team</source>
+        <comment>the maker&apos;s name, after &quot;Made by&quot;</comment>
+        <translation>il team di Tintlet</translation>
+    </message>
+    <message>
+        <source>Share it freely.</source>
+        <translation>Condividilo liberamente.</translation>
+    </message>
+    <message>
+        <source>Tintlet logo</source>
+        <translation>Logo di Tintlet</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Esclusione di responsabilità</translation>
+    </message>
+    <message>
+        <source>Disclaimer scroll bar</source>
+        <translation>Barra di scorrimento dell&apos;esclusione di responsabilità</translation>
+    </message>
+    <message>
+        <source>Disclaimer horizontal scroll bar</source>
+        <translation>Barra di scorrimento orizzontale dell&apos;esclusione di responsabilità</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web page.</source>
+        <translation>Apre la pagina web degli sviluppatori.</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the maker.</source>
+        <translation>Scrive un&apos;e-mail agli sviluppatori.</translation>
+    </message>
+    <message>
+        <source>Closes the About window.</source>
+        <translation>Chiude la finestra Informazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>Saves the capture window&apos;s picture as a BMP file.</source>
+        <translation>Salva l&apos;immagine della finestra di cattura come file BMP.</translation>
+    </message>
+    <message>
+        <source>Update screen capture form</source>
+        <translation>Aggiorna la finestra di cattura</translation>
+    </message>
+    <message>
+        <source>Takes a new snapshot in the capture window and makes it the active window.</source>
+        <translation>Scatta una nuova istantanea nella finestra di cattura e la rende la finestra attiva.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Informazioni...</translation>
+    </message>
+    <message>
+        <source>Opens the About window.</source>
+        <translation>Apre la finestra Informazioni.</translation>
+    </message>
+    <message>
+        <source>Full screen capture and save to a file</source>
+        <translation>Cattura l&apos;intero schermo e salvalo in un file</translation>
+    </message>
+    <message>
+        <source>Captures the whole screen and saves it as a BMP file.</source>
+        <translation>Cattura l&apos;intero schermo e lo salva come file BMP.</translation>
+    </message>
+    <message>
+        <source>Show/Hide forms</source>
+        <translation>Mostra/nascondi finestre</translation>
+    </message>
+    <message>
+        <source>Drops down the window menu: hide or show the capture window, hide the main window.</source>
+        <translation>Apre il menu delle finestre: nascondere o mostrare la finestra di cattura, nascondere la finestra principale.</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1.</source>
+        <translation>Scorciatoia: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Shortcut: %2.</source>
+        <comment>what the control does, then its key</comment>
+        <translation>%1 Scorciatoia: %2.</translation>
+    </message>
+    <message>
+        <source>Foreground color</source>
+        <translation>Colore del testo</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Intero</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Sample
+color
+text</source>
+        <comment>three short lines</comment>
+        <translation>Testo
+colorato
+di esempio</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Blue scale</source>
+        <translation>Scala del blu</translation>
+    </message>
+    <message>
+        <source>Green scale</source>
+        <translation>Scala del verde</translation>
+    </message>
+    <message>
+        <source>Red scale</source>
+        <translation>Scala del rosso</translation>
+    </message>
+    <message>
+        <source>Background blue</source>
+        <translation>Blu dello sfondo</translation>
+    </message>
+    <message>
+        <source>Background green</source>
+        <translation>Verde dello sfondo</translation>
+    </message>
+    <message>
+        <source>Background red</source>
+        <translation>Rosso dello sfondo</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Esempio</translation>
+    </message>
+    <message>
+        <source>Foreground red</source>
+        <translation>Rosso del testo</translation>
+    </message>
+    <message>
+        <source>Foreground green</source>
+        <translation>Verde del testo</translation>
+    </message>
+    <message>
+        <source>Foreground blue</source>
+        <translation>Blu del testo</translation>
+    </message>
+    <message>
+        <source>Background red value</source>
+        <translation>Valore del rosso dello sfondo</translation>
+    </message>
+    <message>
+        <source>Background green value</source>
+        <translation>Valore del verde dello sfondo</translation>
+    </message>
+    <message>
+        <source>Background blue value</source>
+        <translation>Valore del blu dello sfondo</translation>
+    </message>
+    <message>
+        <source>Foreground red value</source>
+        <translation>Valore del rosso del testo</translation>
+    </message>
+    <message>
+        <source>Foreground green value</source>
+        <translation>Valore del verde del testo</translation>
+    </message>
+    <message>
+        <source>Foreground blue value</source>
+        <translation>Valore del blu del testo</translation>
+    </message>
+    <message>
+        <source>Foreground hex</source>
+        <translation>Hex del testo</translation>
+    </message>
+    <message>
+        <source>Foreground integer</source>
+        <translation>Intero del testo</translation>
+    </message>
+    <message>
+        <source>Background hex</source>
+        <translation>Hex dello sfondo</translation>
+    </message>
+    <message>
+        <source>Background integer</source>
+        <translation>Intero dello sfondo</translation>
+    </message>
+    <message>
+        <source>A press sets the channel of the colour being edited to the pressed column.</source>
+        <translation>Un clic imposta il canale del colore in modifica sulla colonna cliccata.</translation>
+    </message>
+    <message>
+        <source>Window menu</source>
+        <translation>Menu delle finestre</translation>
+    </message>
+    <message>
+        <source>Hide screen capture window</source>
+        <translation>Nascondi la finestra di cattura</translation>
+    </message>
+    <message>
+        <source>Hide main window</source>
+        <translation>Nascondi la finestra principale</translation>
+    </message>
+    <message>
+        <source>BMP File (*.bmp)</source>
+        <comment>keep the pattern in brackets</comment>
+        <translation>File BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Show screen capture window</source>
+        <translation>Mostra la finestra di cattura</translation>
+    </message>
+    <message>
+        <source>Can&apos;t hide main window while screen capture window not visible</source>
+        <translation>Impossibile nascondere la finestra principale mentre la finestra di cattura non è visibile</translation>
+    </message>
+</context>
+<context>
+    <name>Tdcform</name>
+    <message>
+        <source>Screen capture</source>
+        <translation>Cattura dello schermo</translation>
+    </message>
+    <message>
+        <source>Screen picture</source>
+        <translation>Immagine dello schermo</translation>
+    </message>
+    <message>
+        <source>The screen beneath this window. The arrow keys move the pointer over it one pixel, ten with Shift; Space or Enter picks the pixel under the pointer into the colour being edited.</source>
+        <translation>Lo schermo sotto questa finestra. I tasti freccia vi spostano il puntatore di un pixel, di dieci con Maiusc; Spazio o Invio preleva il pixel sotto il puntatore nel colore in modifica.</translation>
+    </message>
+    <message>
+        <source>R: %1 G: %2 B: %3</source>
+        <comment>the red, green and blue channels of the pixel under the pointer</comment>
+        <translation>R: %1 G: %2 B: %3</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandScreenReader</name>
+    <message>
+        <source>Tintlet cannot reach the Wayland compositor to read the screen (%1). Run &quot;tintlet --check-screen&quot; to see which way of reading the screen works on this desktop.</source>
+        <translation>Tintlet non riesce a raggiungere il compositor Wayland per leggere lo schermo (%1). Eseguire «tintlet --check-screen» per vedere quale modo di leggere lo schermo funziona su questo desktop.</translation>
+    </message>
+    <message>
+        <source>This compositor offers no screen copy Tintlet can use (%1), so Tintlet cannot read the screen from it. Install xdg-desktop-portal and this desktop&apos;s portal back end (xdg-desktop-portal-gnome, -kde or -wlr), then start Tintlet again; where TINTLET_SCREEN_READER is set, unset it.</source>
+        <translation>Questo compositor non offre alcuna copia dello schermo utilizzabile da Tintlet (%1), quindi Tintlet non può leggervi lo schermo. Installare xdg-desktop-portal e il backend del portale di questo desktop (xdg-desktop-portal-gnome, -kde o -wlr), quindi riavviare Tintlet; se TINTLET_SCREEN_READER è impostata, rimuoverla.</translation>
+    </message>
+    <message>
+        <source>The compositor did not answer Tintlet&apos;s request for the screen&apos;s pixels (%1).</source>
+        <translation>Il compositor non ha risposto alla richiesta di Tintlet dei pixel dello schermo (%1).</translation>
+    </message>
+    <message>
+        <source>The compositor would not copy the screen for Tintlet (%1).</source>
+        <translation>Il compositor si è rifiutato di copiare lo schermo per Tintlet (%1).</translation>
+    </message>
+    <message>
+        <source>The compositor gave the screen&apos;s pixels in a form Tintlet cannot read (%1).</source>
+        <translation>Il compositor ha fornito i pixel dello schermo in una forma che Tintlet non sa leggere (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileWriter</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossibile creare il file %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Errore di scrittura</translation>
+    </message>
+</context>
+</TS>

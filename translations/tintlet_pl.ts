@@ -1,0 +1,606 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+</context>
+<context>
+    <name>BmpEncoder</name>
+    <message>
+        <source>Picture is too large for a BMP file</source>
+        <translation>Obraz jest za duży na plik BMP</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tintlet: cannot write to standard output
+</source>
+        <translation>tintlet: nie można pisać na standardowe wyjście
+</translation>
+    </message>
+    <message>
+        <source>Usage: tintlet [--help | --version | --check-screen]
+
+Tintlet composes a foreground and a background colour from their red, green
+and blue channels, shows the pair on a sample text, and reads colours off the
+screen through a capture window docked to the main window. Pictures of the
+screen save as BMP files. It needs an X11 display (DISPLAY).
+
+  --help     print this help and exit
+  --version  print the version and exit
+  --check-screen
+             check how Tintlet reads the screen here, print what it found
+             and exit: 0 when the screen can be read, 1 when it cannot
+
+Qt&apos;s standard options, such as -display, are accepted; any other argument
+is ignored.
+
+Home page: %1
+</source>
+        <translation>Użycie: tintlet [--help | --version | --check-screen]
+
+Tintlet składa kolor tekstu i kolor tła z ich składowych czerwonej, zielonej
+i niebieskiej, pokazuje tę parę na przykładowym tekście i odczytuje kolory
+z ekranu przez okno przechwytywania zadokowane przy oknie głównym. Obrazy
+ekranu zapisuje jako pliki BMP. Wymaga ekranu X11 (DISPLAY).
+
+  --help     wyświetla tę pomoc i kończy działanie
+  --version  wyświetla wersję i kończy działanie
+  --check-screen
+             sprawdza, jak Tintlet odczytuje tu ekran, wypisuje wynik
+             i kończy działanie: 0, gdy ekran da się odczytać, 1, gdy nie
+
+Standardowe opcje Qt, takie jak -display, są przyjmowane; każdy inny
+argument jest pomijany.
+
+Strona domowa: %1
+</translation>
+    </message>
+    <message>
+        <source>Tintlet %1
+Copyright (c) %2 The Tintlet developers
+MIT licence: free to use, change and share, with no warranty.
+</source>
+        <translation>Tintlet %1
+Copyright (c) %2 The Tintlet developers
+Licencja MIT: wolno używać, zmieniać i udostępniać, bez żadnej gwarancji.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAsMenu</name>
+    <message>
+        <source>Copy as #RRGGBB</source>
+        <translation>Kopiuj jako #RRGGBB</translation>
+    </message>
+    <message>
+        <source>Copy as rgb(r, g, b)</source>
+        <translation>Kopiuj jako rgb(r, g, b)</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>tintlet: cannot draw on this display (a depth of %1 bits); Tintlet needs a true-colour display of 15 bits or more
+</source>
+        <translation>tintlet: nie można rysować na tym ekranie (%1-bitowa głębia kolorów); Tintlet wymaga ekranu true color o głębi co najmniej 15 bitów
+</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>InformationBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplayReport</name>
+    <message>
+        <source>tintlet: no X display: DISPLAY is not set; Tintlet needs an X11 session</source>
+        <translation>tintlet: brak ekranu X: zmienna DISPLAY nie jest ustawiona; Tintlet wymaga sesji X11</translation>
+    </message>
+    <message>
+        <source>tintlet: cannot open the X display &quot;%1&quot;; Tintlet needs an X11 session</source>
+        <translation>tintlet: nie można otworzyć ekranu X „%1”; Tintlet wymaga sesji X11</translation>
+    </message>
+    <message>
+        <source>tintlet: cannot start: %1</source>
+        <translation>tintlet: nie można uruchomić: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PortalScreenReader</name>
+    <message>
+        <source>No screenshot portal runs on this desktop: nothing on the session bus provides org.freedesktop.portal.Desktop (%1). Install xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde, or -wlr with grim), then log in again. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Na tym pulpicie nie działa żaden portal zrzutów ekranu: nic na magistrali sesji nie udostępnia org.freedesktop.portal.Desktop (%1). Zainstaluj xdg-desktop-portal i zaplecze tego pulpitu (xdg-desktop-portal-gnome, -kde lub -wlr z grim), a potem zaloguj się ponownie. Uruchom „tintlet --check-screen”, aby zobaczyć, jak Tintlet odczytuje tu ekran.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal (xdg-desktop-portal) runs but offers no Screenshot interface: its back end for this desktop is missing or did not start (%1). Install xdg-desktop-portal-gnome, -kde, or -wlr with grim, whichever fits this desktop, then log in again. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Portal pulpitu (xdg-desktop-portal) działa, ale nie oferuje interfejsu Screenshot: brakuje jego zaplecza dla tego pulpitu albo się nie uruchomiło (%1). Zainstaluj xdg-desktop-portal-gnome, -kde lub -wlr z grim, zależnie od pulpitu, a potem zaloguj się ponownie. Uruchom „tintlet --check-screen”, aby zobaczyć, jak Tintlet odczytuje tu ekran.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal did not take the request (%1). Check that xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Portal zrzutów ekranu pulpitu nie przyjął żądania (%1). Sprawdź, czy xdg-desktop-portal i zaplecze tego pulpitu (xdg-desktop-portal-gnome, -kde lub -wlr) są zainstalowane i działają. Uruchom „tintlet --check-screen”, aby zobaczyć, jak Tintlet odczytuje tu ekran.</translation>
+    </message>
+    <message>
+        <source>Tintlet cannot read this desktop&apos;s screen: there is no D-Bus session bus to reach the desktop&apos;s screenshot portal. Start the program from the desktop&apos;s own session, where xdg-desktop-portal runs. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Tintlet nie może odczytać ekranu tego pulpitu: nie ma magistrali sesji D-Bus, przez którą można dotrzeć do portalu zrzutów ekranu. Uruchom program z sesji samego pulpitu, w której działa xdg-desktop-portal. Uruchom „tintlet --check-screen”, aby zobaczyć, jak Tintlet odczytuje tu ekran.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal did not answer within %1 s. Check that xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running.</source>
+        <translation>Portal zrzutów ekranu pulpitu nie odpowiedział w ciągu %1 s. Sprawdź, czy xdg-desktop-portal i zaplecze tego pulpitu (xdg-desktop-portal-gnome, -kde lub -wlr) są zainstalowane i działają.</translation>
+    </message>
+    <message>
+        <source>The desktop did not let Tintlet take a screenshot. Allow screenshots for Tintlet in the desktop&apos;s privacy settings (GNOME asks the first time), then try again.</source>
+        <translation>Pulpit nie pozwolił programowi Tintlet wykonać zrzutu ekranu. Zezwól na zrzuty ekranu dla programu Tintlet w ustawieniach prywatności pulpitu (GNOME pyta za pierwszym razem) i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal could not take a screenshot. Check that this desktop&apos;s portal back end is installed with what it needs (xdg-desktop-portal-wlr needs grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Portal zrzutów ekranu pulpitu nie mógł wykonać zrzutu. Sprawdź, czy zaplecze portalu tego pulpitu jest zainstalowane ze wszystkim, czego potrzebuje (xdg-desktop-portal-wlr potrzebuje grim). Uruchom „tintlet --check-screen”, aby zobaczyć, jak Tintlet odczytuje tu ekran.</translation>
+    </message>
+    <message>
+        <source>The screenshot the desktop&apos;s portal wrote could not be read (%1).</source>
+        <translation>Nie udało się odczytać zrzutu ekranu zapisanego przez portal pulpitu (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCheck</name>
+    <message>
+        <source>(not set)</source>
+        <translation>(nieustawiona)</translation>
+    </message>
+    <message>
+        <source>Session: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)</source>
+        <translation>Sesja: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)</translation>
+    </message>
+    <message>
+        <source>Session: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)</source>
+        <translation>Sesja: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)</translation>
+    </message>
+    <message>
+        <source>Session: none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>Sesja: brak (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Result: the screen cannot be read: Tintlet needs an X display (DISPLAY), which XWayland gives on a Wayland desktop.</source>
+        <translation>Wynik: ekranu nie da się odczytać: Tintlet wymaga ekranu X (DISPLAY), który na pulpicie Wayland zapewnia XWayland.</translation>
+    </message>
+    <message>
+        <source>Not used: %1: %2</source>
+        <translation>Nieużyty: %1: %2</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Wybrany: %1</translation>
+    </message>
+    <message>
+        <source>Test read: %1x%2 pixels in %3 ms, %4</source>
+        <translation>Odczyt próbny: %1x%2 pikseli w %3 ms, %4</translation>
+    </message>
+    <message>
+        <source>more than one colour</source>
+        <translation>więcej niż jeden kolor</translation>
+    </message>
+    <message>
+        <source>one colour only (a blank screen, or no real pixels)</source>
+        <translation>tylko jeden kolor (pusty ekran lub brak prawdziwych pikseli)</translation>
+    </message>
+    <message>
+        <source>Test read: failed: %1</source>
+        <translation>Odczyt próbny: nieudany: %1</translation>
+    </message>
+    <message>
+        <source>Result: the screen cannot be read.</source>
+        <translation>Wynik: ekranu nie da się odczytać.</translation>
+    </message>
+    <message>
+        <source>Result: the screen can be read.</source>
+        <translation>Wynik: ekran da się odczytać.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Not enough memory to read the screen (%1×%2).</source>
+        <translation>Za mało pamięci, aby odczytać ekran (%1×%2).</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReaderFactory</name>
+    <message>
+        <source>X11 (the X server&apos;s root window)</source>
+        <translation>X11 (okno główne serwera X)</translation>
+    </message>
+    <message>
+        <source>Wayland screen copy (%1)</source>
+        <translation>Kopia ekranu Wayland (%1)</translation>
+    </message>
+    <message>
+        <source>Screenshot portal (org.freedesktop.portal.Screenshot)</source>
+        <translation>Portal zrzutów ekranu (org.freedesktop.portal.Screenshot)</translation>
+    </message>
+    <message>
+        <source>TINTLET_SCREEN_READER=%1 names another reader</source>
+        <translation>TINTLET_SCREEN_READER=%1 wskazuje inny sposób odczytu</translation>
+    </message>
+    <message>
+        <source>names no reader (x11, portal, wayland, wayland-ext, wayland-wlr); left aside</source>
+        <translation>nie wskazuje żadnego sposobu odczytu (x11, portal, wayland, wayland-ext, wayland-wlr); pominięto</translation>
+    </message>
+    <message>
+        <source>on a Wayland desktop the X server (XWayland) holds only X programs&apos; pixels</source>
+        <translation>na pulpicie Wayland serwer X (XWayland) ma tylko piksele programów X</translation>
+    </message>
+    <message>
+        <source>the compositor does not offer it</source>
+        <translation>kompozytor jej nie oferuje</translation>
+    </message>
+    <message>
+        <source>the compositor cannot be reached (%1)</source>
+        <translation>nie można połączyć się z kompozytorem (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>THIS SOFTWARE IS DISTRIBUTED &quot;AS IS&quot;
+WITHOUT WARRANTY OF ANY KIND AS TO
+PERFORMANCE, MERCHANTABILITY OR FITNESS
+FOR A PARTICULAR PURPOSE, WHETHER
+EXPRESSED OR IMPLIED.
+BECAUSE OF THE MANY HARDWARE AND
+SOFTWARE ENVIRONMENTS INTO WHICH IT
+MAY BE PUT, NO WARRANTY OF FITNESS
+FOR A PARTICULAR PURPOSE IS OFFERED.
+GOOD PRACTICE IS TO TEST ANY PROGRAM
+THOROUGHLY WITH NON-CRITICAL DATA
+BEFORE RELYING ON IT.
+THE USER MUST ASSUME
+THE ENTIRE RISK
+OF USING THE SOFTWARE.</source>
+        <translation>TO OPROGRAMOWANIE JEST
+ROZPOWSZECHNIANE „TAKIE, JAKIE JEST”,
+BEZ JAKIEJKOLWIEK GWARANCJI CO DO
+DZIAŁANIA, PRZYDATNOŚCI HANDLOWEJ
+LUB PRZYDATNOŚCI DO OKREŚLONEGO CELU,
+WYRAŹNEJ LUB DOROZUMIANEJ.
+ZE WZGLĘDU NA WIELE ŚRODOWISK
+SPRZĘTOWYCH I PROGRAMOWYCH,
+W KTÓRYCH MOŻE BYĆ UŻYWANE, NIE
+UDZIELA SIĘ GWARANCJI PRZYDATNOŚCI
+DO OKREŚLONEGO CELU.
+DOBRĄ PRAKTYKĄ JEST DOKŁADNE
+PRZETESTOWANIE KAŻDEGO PROGRAMU NA
+NIEKRYTYCZNYCH DANYCH, ZANIM SIĘ NA NIM
+POLEGNIE. UŻYTKOWNIK PONOSI CAŁE
+RYZYKO KORZYSTANIA Z OPROGRAMOWANIA.</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>O programie ...</translation>
+    </message>
+    <message>
+        <source>WWW:</source>
+        <translation>WWW:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tintlet v. %1</source>
+        <translation>Tintlet wersja %1</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <comment>followed by the maker&apos;s name on the same line</comment>
+        <translation>Autorzy:</translation>
+    </message>
+    <message>
+        <source>the Tintlet team</source>
+        <comment>the maker&apos;s name, after &quot;Made by&quot;</comment>
+        <translation>zespół Tintlet</translation>
+    </message>
+    <message>
+        <source>Share it freely.</source>
+        <translation>Udostępniaj swobodnie.</translation>
+    </message>
+    <message>
+        <source>Tintlet logo</source>
+        <translation>Logo Tintlet</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Wyłączenie odpowiedzialności</translation>
+    </message>
+    <message>
+        <source>Disclaimer scroll bar</source>
+        <translation>Pasek przewijania wyłączenia odpowiedzialności</translation>
+    </message>
+    <message>
+        <source>Disclaimer horizontal scroll bar</source>
+        <translation>Poziomy pasek przewijania wyłączenia odpowiedzialności</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web page.</source>
+        <translation>Otwiera stronę internetową twórców.</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the maker.</source>
+        <translation>Pisze wiadomość e-mail do twórców.</translation>
+    </message>
+    <message>
+        <source>Closes the About window.</source>
+        <translation>Zamyka okno „O programie”.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>Saves the capture window&apos;s picture as a BMP file.</source>
+        <translation>Zapisuje obraz z okna przechwytywania jako plik BMP.</translation>
+    </message>
+    <message>
+        <source>Update screen capture form</source>
+        <translation>Odśwież okno przechwytywania</translation>
+    </message>
+    <message>
+        <source>Takes a new snapshot in the capture window and makes it the active window.</source>
+        <translation>Wykonuje nową migawkę w oknie przechwytywania i czyni je oknem aktywnym.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <source>Opens the About window.</source>
+        <translation>Otwiera okno „O programie”.</translation>
+    </message>
+    <message>
+        <source>Full screen capture and save to a file</source>
+        <translation>Przechwyć cały ekran i zapisz do pliku</translation>
+    </message>
+    <message>
+        <source>Captures the whole screen and saves it as a BMP file.</source>
+        <translation>Przechwytuje cały ekran i zapisuje go jako plik BMP.</translation>
+    </message>
+    <message>
+        <source>Show/Hide forms</source>
+        <translation>Pokaż/ukryj okna</translation>
+    </message>
+    <message>
+        <source>Drops down the window menu: hide or show the capture window, hide the main window.</source>
+        <translation>Rozwija menu okien: ukrycie lub pokazanie okna przechwytywania, ukrycie okna głównego.</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1.</source>
+        <translation>Skrót: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Shortcut: %2.</source>
+        <comment>what the control does, then its key</comment>
+        <translation>%1 Skrót: %2.</translation>
+    </message>
+    <message>
+        <source>Foreground color</source>
+        <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Sample
+color
+text</source>
+        <comment>three short lines</comment>
+        <translation>Przykładowy
+kolorowy
+tekst</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Tło</translation>
+    </message>
+    <message>
+        <source>Blue scale</source>
+        <translation>Skala niebieskiego</translation>
+    </message>
+    <message>
+        <source>Green scale</source>
+        <translation>Skala zielonego</translation>
+    </message>
+    <message>
+        <source>Red scale</source>
+        <translation>Skala czerwonego</translation>
+    </message>
+    <message>
+        <source>Background blue</source>
+        <translation>Tło: niebieski</translation>
+    </message>
+    <message>
+        <source>Background green</source>
+        <translation>Tło: zielony</translation>
+    </message>
+    <message>
+        <source>Background red</source>
+        <translation>Tło: czerwony</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Próbka</translation>
+    </message>
+    <message>
+        <source>Foreground red</source>
+        <translation>Tekst: czerwony</translation>
+    </message>
+    <message>
+        <source>Foreground green</source>
+        <translation>Tekst: zielony</translation>
+    </message>
+    <message>
+        <source>Foreground blue</source>
+        <translation>Tekst: niebieski</translation>
+    </message>
+    <message>
+        <source>Background red value</source>
+        <translation>Tło: wartość czerwonego</translation>
+    </message>
+    <message>
+        <source>Background green value</source>
+        <translation>Tło: wartość zielonego</translation>
+    </message>
+    <message>
+        <source>Background blue value</source>
+        <translation>Tło: wartość niebieskiego</translation>
+    </message>
+    <message>
+        <source>Foreground red value</source>
+        <translation>Tekst: wartość czerwonego</translation>
+    </message>
+    <message>
+        <source>Foreground green value</source>
+        <translation>Tekst: wartość zielonego</translation>
+    </message>
+    <message>
+        <source>Foreground blue value</source>
+        <translation>Tekst: wartość niebieskiego</translation>
+    </message>
+    <message>
+        <source>Foreground hex</source>
+        <translation>Tekst: hex</translation>
+    </message>
+    <message>
+        <source>Foreground integer</source>
+        <translation>Tekst: liczba</translation>
+    </message>
+    <message>
+        <source>Background hex</source>
+        <translation>Tło: hex</translation>
+    </message>
+    <message>
+        <source>Background integer</source>
+        <translation>Tło: liczba</translation>
+    </message>
+    <message>
+        <source>A press sets the channel of the colour being edited to the pressed column.</source>
+        <translation>Kliknięcie ustawia kanał edytowanego koloru na klikniętą kolumnę.</translation>
+    </message>
+    <message>
+        <source>Window menu</source>
+        <translation>Menu okien</translation>
+    </message>
+    <message>
+        <source>Hide screen capture window</source>
+        <translation>Ukryj okno przechwytywania</translation>
+    </message>
+    <message>
+        <source>Hide main window</source>
+        <translation>Ukryj okno główne</translation>
+    </message>
+    <message>
+        <source>BMP File (*.bmp)</source>
+        <comment>keep the pattern in brackets</comment>
+        <translation>Plik BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Show screen capture window</source>
+        <translation>Pokaż okno przechwytywania</translation>
+    </message>
+    <message>
+        <source>Can&apos;t hide main window while screen capture window not visible</source>
+        <translation>Nie można ukryć okna głównego, gdy okno przechwytywania nie jest widoczne</translation>
+    </message>
+</context>
+<context>
+    <name>Tdcform</name>
+    <message>
+        <source>Screen capture</source>
+        <translation>Przechwytywanie ekranu</translation>
+    </message>
+    <message>
+        <source>Screen picture</source>
+        <translation>Obraz ekranu</translation>
+    </message>
+    <message>
+        <source>The screen beneath this window. The arrow keys move the pointer over it one pixel, ten with Shift; Space or Enter picks the pixel under the pointer into the colour being edited.</source>
+        <translation>Ekran pod tym oknem. Klawisze strzałek przesuwają po nim wskaźnik o jeden piksel, z klawiszem Shift o dziesięć; Spacja lub Enter pobiera piksel spod wskaźnika do edytowanego koloru.</translation>
+    </message>
+    <message>
+        <source>R: %1 G: %2 B: %3</source>
+        <comment>the red, green and blue channels of the pixel under the pointer</comment>
+        <translation>R: %1 G: %2 B: %3</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandScreenReader</name>
+    <message>
+        <source>Tintlet cannot reach the Wayland compositor to read the screen (%1). Run &quot;tintlet --check-screen&quot; to see which way of reading the screen works on this desktop.</source>
+        <translation>Tintlet nie może połączyć się z kompozytorem Wayland, aby odczytać ekran (%1). Uruchom „tintlet --check-screen”, aby zobaczyć, który sposób odczytu ekranu działa na tym pulpicie.</translation>
+    </message>
+    <message>
+        <source>This compositor offers no screen copy Tintlet can use (%1), so Tintlet cannot read the screen from it. Install xdg-desktop-portal and this desktop&apos;s portal back end (xdg-desktop-portal-gnome, -kde or -wlr), then start Tintlet again; where TINTLET_SCREEN_READER is set, unset it.</source>
+        <translation>Ten kompozytor nie oferuje kopii ekranu, której Tintlet mógłby użyć (%1), więc Tintlet nie może przez niego odczytać ekranu. Zainstaluj xdg-desktop-portal i zaplecze portalu tego pulpitu (xdg-desktop-portal-gnome, -kde lub -wlr), a potem uruchom Tintlet ponownie; jeśli ustawiono TINTLET_SCREEN_READER, usuń tę zmienną.</translation>
+    </message>
+    <message>
+        <source>The compositor did not answer Tintlet&apos;s request for the screen&apos;s pixels (%1).</source>
+        <translation>Kompozytor nie odpowiedział na żądanie programu Tintlet o piksele ekranu (%1).</translation>
+    </message>
+    <message>
+        <source>The compositor would not copy the screen for Tintlet (%1).</source>
+        <translation>Kompozytor odmówił skopiowania ekranu dla programu Tintlet (%1).</translation>
+    </message>
+    <message>
+        <source>The compositor gave the screen&apos;s pixels in a form Tintlet cannot read (%1).</source>
+        <translation>Kompozytor przekazał piksele ekranu w postaci, której Tintlet nie umie odczytać (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileWriter</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nie można utworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Błąd zapisu</translation>
+    </message>
+</context>
+</TS>

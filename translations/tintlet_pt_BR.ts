@@ -1,0 +1,606 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>BmpEncoder</name>
+    <message>
+        <source>Picture is too large for a BMP file</source>
+        <translation>A imagem é grande demais para um arquivo BMP</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tintlet: cannot write to standard output
+</source>
+        <translation>tintlet: não foi possível escrever na saída padrão
+</translation>
+    </message>
+    <message>
+        <source>Usage: tintlet [--help | --version | --check-screen]
+
+Tintlet composes a foreground and a background colour from their red, green
+and blue channels, shows the pair on a sample text, and reads colours off the
+screen through a capture window docked to the main window. Pictures of the
+screen save as BMP files. It needs an X11 display (DISPLAY).
+
+  --help     print this help and exit
+  --version  print the version and exit
+  --check-screen
+             check how Tintlet reads the screen here, print what it found
+             and exit: 0 when the screen can be read, 1 when it cannot
+
+Qt&apos;s standard options, such as -display, are accepted; any other argument
+is ignored.
+
+Home page: %1
+</source>
+        <translation>Uso: tintlet [--help | --version | --check-screen]
+
+O Tintlet compõe uma cor de texto e uma cor de fundo a partir dos canais
+vermelho, verde e azul, mostra o par sobre um texto de exemplo e lê cores da
+tela por meio de uma janela de captura encaixada na janela principal. As
+imagens da tela são salvas como arquivos BMP. Ele precisa de uma tela X11
+(DISPLAY).
+
+  --help     mostrar esta ajuda e sair
+  --version  mostrar a versão e sair
+  --check-screen
+             verificar como o Tintlet lê a tela aqui, mostrar o que encontrou
+             e sair: 0 quando a tela pode ser lida, 1 quando não pode
+
+As opções padrão do Qt, como -display, são aceitas; qualquer outro argumento
+é ignorado.
+
+Página inicial: %1
+</translation>
+    </message>
+    <message>
+        <source>Tintlet %1
+Copyright (c) %2 The Tintlet developers
+MIT licence: free to use, change and share, with no warranty.
+</source>
+        <translation>Tintlet %1
+Copyright (c) %2 The Tintlet developers
+Licença MIT: livre para usar, modificar e compartilhar, sem nenhuma garantia.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAsMenu</name>
+    <message>
+        <source>Copy as #RRGGBB</source>
+        <translation>Copiar como #RRGGBB</translation>
+    </message>
+    <message>
+        <source>Copy as rgb(r, g, b)</source>
+        <translation>Copiar como rgb(r, g, b)</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>tintlet: cannot draw on this display (a depth of %1 bits); Tintlet needs a true-colour display of 15 bits or more
+</source>
+        <translation>tintlet: não é possível desenhar nesta tela (profundidade de %1 bits); o Tintlet precisa de uma tela em cores reais de 15 bits ou mais
+</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&quot;%1&quot; não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>InformationBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplayReport</name>
+    <message>
+        <source>tintlet: no X display: DISPLAY is not set; Tintlet needs an X11 session</source>
+        <translation>tintlet: nenhuma tela X: DISPLAY não está definida; o Tintlet precisa de uma sessão X11</translation>
+    </message>
+    <message>
+        <source>tintlet: cannot open the X display &quot;%1&quot;; Tintlet needs an X11 session</source>
+        <translation>tintlet: não foi possível abrir a tela X &quot;%1&quot;; o Tintlet precisa de uma sessão X11</translation>
+    </message>
+    <message>
+        <source>tintlet: cannot start: %1</source>
+        <translation>tintlet: não foi possível iniciar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PortalScreenReader</name>
+    <message>
+        <source>No screenshot portal runs on this desktop: nothing on the session bus provides org.freedesktop.portal.Desktop (%1). Install xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde, or -wlr with grim), then log in again. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Nenhum portal de captura de tela está em execução neste ambiente: nada no barramento de sessão fornece org.freedesktop.portal.Desktop (%1). Instale o xdg-desktop-portal e o back-end deste ambiente (xdg-desktop-portal-gnome, -kde, ou -wlr com grim) e entre na sessão novamente. Execute &quot;tintlet --check-screen&quot; para ver como o Tintlet lê a tela aqui.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal (xdg-desktop-portal) runs but offers no Screenshot interface: its back end for this desktop is missing or did not start (%1). Install xdg-desktop-portal-gnome, -kde, or -wlr with grim, whichever fits this desktop, then log in again. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>O portal do ambiente (xdg-desktop-portal) está em execução, mas não oferece a interface Screenshot: o back-end dele para este ambiente está faltando ou não iniciou (%1). Instale o xdg-desktop-portal-gnome, -kde, ou -wlr com grim, o que for adequado a este ambiente, e entre na sessão novamente. Execute &quot;tintlet --check-screen&quot; para ver como o Tintlet lê a tela aqui.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal did not take the request (%1). Check that xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>O portal de captura de tela do ambiente não aceitou a solicitação (%1). Verifique se o xdg-desktop-portal e o back-end deste ambiente (xdg-desktop-portal-gnome, -kde ou -wlr) estão instalados e em execução. Execute &quot;tintlet --check-screen&quot; para ver como o Tintlet lê a tela aqui.</translation>
+    </message>
+    <message>
+        <source>Tintlet cannot read this desktop&apos;s screen: there is no D-Bus session bus to reach the desktop&apos;s screenshot portal. Start the program from the desktop&apos;s own session, where xdg-desktop-portal runs. Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>O Tintlet não consegue ler a tela deste ambiente: não há um barramento de sessão D-Bus para chegar ao portal de captura de tela do ambiente. Inicie o programa a partir da própria sessão do ambiente, onde o xdg-desktop-portal está em execução. Execute &quot;tintlet --check-screen&quot; para ver como o Tintlet lê a tela aqui.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal did not answer within %1 s. Check that xdg-desktop-portal and this desktop&apos;s back end (xdg-desktop-portal-gnome, -kde or -wlr) are installed and running.</source>
+        <translation>O portal de captura de tela do ambiente não respondeu em %1 s. Verifique se o xdg-desktop-portal e o back-end deste ambiente (xdg-desktop-portal-gnome, -kde ou -wlr) estão instalados e em execução.</translation>
+    </message>
+    <message>
+        <source>The desktop did not let Tintlet take a screenshot. Allow screenshots for Tintlet in the desktop&apos;s privacy settings (GNOME asks the first time), then try again.</source>
+        <translation>O ambiente não permitiu que o Tintlet capturasse a tela. Permita capturas de tela para o Tintlet nas configurações de privacidade do ambiente (o GNOME pergunta na primeira vez) e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal could not take a screenshot. Check that this desktop&apos;s portal back end is installed with what it needs (xdg-desktop-portal-wlr needs grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>O portal de captura de tela do ambiente não conseguiu capturar a tela. Verifique se o back-end do portal deste ambiente está instalado com o que ele precisa (o xdg-desktop-portal-wlr precisa do grim). Execute &quot;tintlet --check-screen&quot; para ver como o Tintlet lê a tela aqui.</translation>
+    </message>
+    <message>
+        <source>The screenshot the desktop&apos;s portal wrote could not be read (%1).</source>
+        <translation>Não foi possível ler a captura de tela gravada pelo portal do ambiente (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCheck</name>
+    <message>
+        <source>(not set)</source>
+        <translation>(não definida)</translation>
+    </message>
+    <message>
+        <source>Session: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)</source>
+        <translation>Sessão: Wayland (WAYLAND_DISPLAY=%1, XDG_SESSION_TYPE=%2, XDG_CURRENT_DESKTOP=%3, DISPLAY=%4)</translation>
+    </message>
+    <message>
+        <source>Session: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)</source>
+        <translation>Sessão: X11 (DISPLAY=%1, XDG_SESSION_TYPE=%2)</translation>
+    </message>
+    <message>
+        <source>Session: none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>Sessão: nenhuma (nem DISPLAY nem WAYLAND_DISPLAY está definida)</translation>
+    </message>
+    <message>
+        <source>Result: the screen cannot be read: Tintlet needs an X display (DISPLAY), which XWayland gives on a Wayland desktop.</source>
+        <translation>Resultado: a tela não pode ser lida: o Tintlet precisa de uma tela X (DISPLAY), que o XWayland fornece em um ambiente Wayland.</translation>
+    </message>
+    <message>
+        <source>Not used: %1: %2</source>
+        <translation>Não usado: %1: %2</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Escolhido: %1</translation>
+    </message>
+    <message>
+        <source>Test read: %1x%2 pixels in %3 ms, %4</source>
+        <translation>Leitura de teste: %1x%2 pixels em %3 ms, %4</translation>
+    </message>
+    <message>
+        <source>more than one colour</source>
+        <translation>mais de uma cor</translation>
+    </message>
+    <message>
+        <source>one colour only (a blank screen, or no real pixels)</source>
+        <translation>uma cor só (uma tela vazia, ou nenhum pixel real)</translation>
+    </message>
+    <message>
+        <source>Test read: failed: %1</source>
+        <translation>Leitura de teste: falhou: %1</translation>
+    </message>
+    <message>
+        <source>Result: the screen cannot be read.</source>
+        <translation>Resultado: a tela não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>Result: the screen can be read.</source>
+        <translation>Resultado: a tela pode ser lida.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Not enough memory to read the screen (%1×%2).</source>
+        <translation>Memória insuficiente para ler a tela (%1×%2).</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReaderFactory</name>
+    <message>
+        <source>X11 (the X server&apos;s root window)</source>
+        <translation>X11 (a janela raiz do servidor X)</translation>
+    </message>
+    <message>
+        <source>Wayland screen copy (%1)</source>
+        <translation>Cópia de tela do Wayland (%1)</translation>
+    </message>
+    <message>
+        <source>Screenshot portal (org.freedesktop.portal.Screenshot)</source>
+        <translation>Portal de captura de tela (org.freedesktop.portal.Screenshot)</translation>
+    </message>
+    <message>
+        <source>TINTLET_SCREEN_READER=%1 names another reader</source>
+        <translation>TINTLET_SCREEN_READER=%1 indica outro método de leitura</translation>
+    </message>
+    <message>
+        <source>names no reader (x11, portal, wayland, wayland-ext, wayland-wlr); left aside</source>
+        <translation>não indica nenhum método de leitura (x11, portal, wayland, wayland-ext, wayland-wlr); ignorado</translation>
+    </message>
+    <message>
+        <source>on a Wayland desktop the X server (XWayland) holds only X programs&apos; pixels</source>
+        <translation>em um ambiente Wayland, o servidor X (XWayland) só contém os pixels dos programas X</translation>
+    </message>
+    <message>
+        <source>the compositor does not offer it</source>
+        <translation>o compositor não a oferece</translation>
+    </message>
+    <message>
+        <source>the compositor cannot be reached (%1)</source>
+        <translation>não foi possível contatar o compositor (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>THIS SOFTWARE IS DISTRIBUTED &quot;AS IS&quot;
+WITHOUT WARRANTY OF ANY KIND AS TO
+PERFORMANCE, MERCHANTABILITY OR FITNESS
+FOR A PARTICULAR PURPOSE, WHETHER
+EXPRESSED OR IMPLIED.
+BECAUSE OF THE MANY HARDWARE AND
+SOFTWARE ENVIRONMENTS INTO WHICH IT
+MAY BE PUT, NO WARRANTY OF FITNESS
+FOR A PARTICULAR PURPOSE IS OFFERED.
+GOOD PRACTICE IS TO TEST ANY PROGRAM
+THOROUGHLY WITH NON-CRITICAL DATA
+BEFORE RELYING ON IT.
+THE USER MUST ASSUME
+THE ENTIRE RISK
+OF USING THE SOFTWARE.</source>
+        <translation>ESTE SOFTWARE É DISTRIBUÍDO &quot;NO ESTADO
+EM QUE SE ENCONTRA&quot;, SEM GARANTIA DE
+QUALQUER TIPO QUANTO A DESEMPENHO,
+COMERCIABILIDADE OU ADEQUAÇÃO A UM
+FIM ESPECÍFICO, SEJA EXPRESSA OU
+IMPLÍCITA.
+DEVIDO AOS MUITOS AMBIENTES DE
+HARDWARE E SOFTWARE EM QUE PODE SER
+USADO, NÃO SE OFERECE GARANTIA DE
+ADEQUAÇÃO A UM FIM ESPECÍFICO.
+É BOA PRÁTICA TESTAR MINUCIOSAMENTE
+QUALQUER PROGRAMA COM DADOS NÃO
+CRÍTICOS ANTES DE CONFIAR NELE.
+O USUÁRIO ASSUME TODO O RISCO
+DO USO DO SOFTWARE.</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>Sobre ...</translation>
+    </message>
+    <message>
+        <source>WWW:</source>
+        <translation>Site:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tintlet v. %1</source>
+        <translation>Tintlet versão %1</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <comment>followed by the maker&apos;s name on the same line</comment>
+        <translation>Feito pela</translation>
+    </message>
+    <message>
+        <source>the Tintlet team</source>
+        <comment>the maker&apos;s name, after &quot;Made by&quot;</comment>
+        <translation>equipe do Tintlet</translation>
+    </message>
+    <message>
+        <source>Share it freely.</source>
+        <translation>Compartilhe à vontade.</translation>
+    </message>
+    <message>
+        <source>Tintlet logo</source>
+        <translation>Logotipo do Tintlet</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Isenção de responsabilidade</translation>
+    </message>
+    <message>
+        <source>Disclaimer scroll bar</source>
+        <translation>Barra de rolagem da isenção de responsabilidade</translation>
+    </message>
+    <message>
+        <source>Disclaimer horizontal scroll bar</source>
+        <translation>Barra de rolagem horizontal da isenção de responsabilidade</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web page.</source>
+        <translation>Abre a página web dos desenvolvedores.</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the maker.</source>
+        <translation>Escreve um e-mail para os desenvolvedores.</translation>
+    </message>
+    <message>
+        <source>Closes the About window.</source>
+        <translation>Fecha a janela Sobre.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>Saves the capture window&apos;s picture as a BMP file.</source>
+        <translation>Salva a imagem da janela de captura como arquivo BMP.</translation>
+    </message>
+    <message>
+        <source>Update screen capture form</source>
+        <translation>Atualizar a janela de captura</translation>
+    </message>
+    <message>
+        <source>Takes a new snapshot in the capture window and makes it the active window.</source>
+        <translation>Tira um novo instantâneo na janela de captura e a torna a janela ativa.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+    <message>
+        <source>Opens the About window.</source>
+        <translation>Abre a janela Sobre.</translation>
+    </message>
+    <message>
+        <source>Full screen capture and save to a file</source>
+        <translation>Capturar a tela inteira e salvar em um arquivo</translation>
+    </message>
+    <message>
+        <source>Captures the whole screen and saves it as a BMP file.</source>
+        <translation>Captura a tela inteira e a salva como arquivo BMP.</translation>
+    </message>
+    <message>
+        <source>Show/Hide forms</source>
+        <translation>Mostrar/ocultar janelas</translation>
+    </message>
+    <message>
+        <source>Drops down the window menu: hide or show the capture window, hide the main window.</source>
+        <translation>Abre o menu de janelas: ocultar ou mostrar a janela de captura, ocultar a janela principal.</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1.</source>
+        <translation>Atalho: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Shortcut: %2.</source>
+        <comment>what the control does, then its key</comment>
+        <translation>%1 Atalho: %2.</translation>
+    </message>
+    <message>
+        <source>Foreground color</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Inteiro</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Sample
+color
+text</source>
+        <comment>three short lines</comment>
+        <translation>Amostra
+de texto
+colorido</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>Blue scale</source>
+        <translation>Escala de azul</translation>
+    </message>
+    <message>
+        <source>Green scale</source>
+        <translation>Escala de verde</translation>
+    </message>
+    <message>
+        <source>Red scale</source>
+        <translation>Escala de vermelho</translation>
+    </message>
+    <message>
+        <source>Background blue</source>
+        <translation>Azul do fundo</translation>
+    </message>
+    <message>
+        <source>Background green</source>
+        <translation>Verde do fundo</translation>
+    </message>
+    <message>
+        <source>Background red</source>
+        <translation>Vermelho do fundo</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Amostra</translation>
+    </message>
+    <message>
+        <source>Foreground red</source>
+        <translation>Vermelho do texto</translation>
+    </message>
+    <message>
+        <source>Foreground green</source>
+        <translation>Verde do texto</translation>
+    </message>
+    <message>
+        <source>Foreground blue</source>
+        <translation>Azul do texto</translation>
+    </message>
+    <message>
+        <source>Background red value</source>
+        <translation>Valor do vermelho do fundo</translation>
+    </message>
+    <message>
+        <source>Background green value</source>
+        <translation>Valor do verde do fundo</translation>
+    </message>
+    <message>
+        <source>Background blue value</source>
+        <translation>Valor do azul do fundo</translation>
+    </message>
+    <message>
+        <source>Foreground red value</source>
+        <translation>Valor do vermelho do texto</translation>
+    </message>
+    <message>
+        <source>Foreground green value</source>
+        <translation>Valor do verde do texto</translation>
+    </message>
+    <message>
+        <source>Foreground blue value</source>
+        <translation>Valor do azul do texto</translation>
+    </message>
+    <message>
+        <source>Foreground hex</source>
+        <translation>Hex do texto</translation>
+    </message>
+    <message>
+        <source>Foreground integer</source>
+        <translation>Inteiro do texto</translation>
+    </message>
+    <message>
+        <source>Background hex</source>
+        <translation>Hex do fundo</translation>
+    </message>
+    <message>
+        <source>Background integer</source>
+        <translation>Inteiro do fundo</translation>
+    </message>
+    <message>
+        <source>A press sets the channel of the colour being edited to the pressed column.</source>
+        <translation>Um clique ajusta o canal da cor em edição para a coluna clicada.</translation>
+    </message>
+    <message>
+        <source>Window menu</source>
+        <translation>Menu de janelas</translation>
+    </message>
+    <message>
+        <source>Hide screen capture window</source>
+        <translation>Ocultar a janela de captura</translation>
+    </message>
+    <message>
+        <source>Hide main window</source>
+        <translation>Ocultar a janela principal</translation>
+    </message>
+    <message>
+        <source>BMP File (*.bmp)</source>
+        <comment>keep the pattern in brackets</comment>
+        <translation>Arquivo BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Show screen capture window</source>
+        <translation>Mostrar a janela de captura</translation>
+    </message>
+    <message>
+        <source>Can&apos;t hide main window while screen capture window not visible</source>
+        <translation>Não é possível ocultar a janela principal enquanto a janela de captura não estiver visível</translation>
+    </message>
+</context>
+<context>
+    <name>Tdcform</name>
+    <message>
+        <source>Screen capture</source>
+        <translation>Captura de tela</translation>
+    </message>
+    <message>
+        <source>Screen picture</source>
+        <translation>Imagem da tela</translation>
+    </message>
+    <message>
+        <source>The screen beneath this window. The arrow keys move the pointer over it one pixel, ten with Shift; Space or Enter picks the pixel under the pointer into the colour being edited.</source>
+        <translation>A tela sob esta janela. As teclas de seta movem o ponteiro sobre ela um pixel, dez com Shift; Espaço ou Enter pega o pixel sob o ponteiro para a cor em edição.</translation>
+    </message>
+    <message>
+        <source>R: %1 G: %2 B: %3</source>
+        <comment>the red, green and blue channels of the pixel under the pointer</comment>
+        <translation>R: %1 G: %2 B: %3</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandScreenReader</name>
+    <message>
+        <source>Tintlet cannot reach the Wayland compositor to read the screen (%1). Run &quot;tintlet --check-screen&quot; to see which way of reading the screen works on this desktop.</source>
+        <translation>O Tintlet não consegue contatar o compositor Wayland para ler a tela (%1). Execute &quot;tintlet --check-screen&quot; para ver qual forma de ler a tela funciona neste ambiente.</translation>
+    </message>
+    <message>
+        <source>This compositor offers no screen copy Tintlet can use (%1), so Tintlet cannot read the screen from it. Install xdg-desktop-portal and this desktop&apos;s portal back end (xdg-desktop-portal-gnome, -kde or -wlr), then start Tintlet again; where TINTLET_SCREEN_READER is set, unset it.</source>
+        <translation>Este compositor não oferece nenhuma cópia de tela que o Tintlet possa usar (%1), então o Tintlet não consegue ler a tela por ele. Instale o xdg-desktop-portal e o back-end de portal deste ambiente (xdg-desktop-portal-gnome, -kde ou -wlr) e inicie o Tintlet novamente; se TINTLET_SCREEN_READER estiver definida, remova-a.</translation>
+    </message>
+    <message>
+        <source>The compositor did not answer Tintlet&apos;s request for the screen&apos;s pixels (%1).</source>
+        <translation>O compositor não respondeu à solicitação do Tintlet pelos pixels da tela (%1).</translation>
+    </message>
+    <message>
+        <source>The compositor would not copy the screen for Tintlet (%1).</source>
+        <translation>O compositor se recusou a copiar a tela para o Tintlet (%1).</translation>
+    </message>
+    <message>
+        <source>The compositor gave the screen&apos;s pixels in a form Tintlet cannot read (%1).</source>
+        <translation>O compositor entregou os pixels da tela em um formato que o Tintlet não consegue ler (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileWriter</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não foi possível criar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erro de gravação</translation>
+    </message>
+</context>
+</TS>
