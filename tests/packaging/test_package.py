@@ -20,6 +20,9 @@ DEB_DIR = os.environ["TINTLET_DEB_DIR"]
 BUILD_DIR = os.environ["TINTLET_BUILD_DIR"]
 SOURCE_DIR = os.environ["TINTLET_SOURCE_DIR"]
 VERSION = os.environ["TINTLET_VERSION"]
+# The languages the program speaks besides English.
+LANGUAGES = set(os.environ["TINTLET_LANGUAGES"].split(","))
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 # What the tests and the build need, and an installed program must not.
@@ -77,6 +80,8 @@ class Package(unittest.TestCase):
         depends = [d.split()[0] for d in self.field("Depends").split(", ")]
         for needed in ("libqt6widgets6", "libqt6svg6", "libxcb1", "qt6-qpa-plugins"):
             self.assertIn(needed, depends)
+        # Qt's own translations, for its dialogs in the user's language.
+        self.assertIn("qt6-translations-l10n", [r.split()[0] for r in self.field("Recommends").split(", ")])
         relations = " ".join(self.field(f) for f in ("Depends", "Recommends", "Suggests", "Pre-Depends"))
         for test_only in TEST_ONLY_PACKAGES:
             self.assertNotIn(test_only, relations.replace(",", " ").split())
@@ -94,6 +99,7 @@ class Package(unittest.TestCase):
                     "usr/share/man/man1/tintlet.1.gz", "usr/share/doc/tintlet/copyright",
                     "usr/share/doc/tintlet/changelog.gz"}
         expected |= {f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES}
+        expected |= {f"usr/share/tintlet/translations/tintlet_{language}.qm" for language in LANGUAGES}
         self.assertEqual(set(packaged), expected)
         # The binary is stripped in the package; everything else is the same file.
         for path in expected - {"usr/bin/tintlet"}:
@@ -121,6 +127,12 @@ class Package(unittest.TestCase):
         keywords = desktop["Keywords"].split(";")
         for keyword in ("colour", "color", "picker", "eyedropper", "hex", "contrast"):
             self.assertIn(keyword, keywords)
+        # The entry speaks the program's languages, each text translated.
+        for key in ("GenericName", "Comment", "Keywords"):
+            translated = {k[len(key) + 1:-1]: v for k, v in desktop.items() if k.startswith(key + "[")}
+            self.assertEqual(set(translated), LANGUAGES, key)
+            for language, text in translated.items():
+                self.assertNotEqual(text, desktop[key], f"{key}[{language}]")
 
     def test_metainfo(self):
         path = os.path.join(self.share, "metainfo", f"{APP_ID}.metainfo.xml")
@@ -145,6 +157,20 @@ class Package(unittest.TestCase):
         self.assertEqual(component.find("releases/release").get("version"), VERSION)
         self.assertIsNotNone(component.find("content_rating"))
         self.assertTrue(component.findtext("screenshots/screenshot/image").startswith("https://"))
+
+        # The metadata speaks the program's languages: each text a person
+        # reads has one translation in each, and the languages are listed.
+        self.assertEqual({lang.text for lang in component.findall("languages/lang")}, LANGUAGES)
+        untranslated = []
+        for parent in component.iter():
+            for tag in ("summary", "p", "li", "caption"):
+                english = [e for e in parent.findall(tag) if XML_LANG not in e.attrib]
+                for language in LANGUAGES:
+                    translated = [e for e in parent.findall(tag) if e.get(XML_LANG) == language]
+                    if len(translated) != len(english):
+                        untranslated.append(f"<{parent.tag}>: {len(english)} <{tag}> in English, "
+                                            f"{len(translated)} in {language}")
+        self.assertEqual(untranslated, [])
 
     def test_icons(self):
         icons = os.path.join(self.share, "icons", "hicolor")
