@@ -35,25 +35,25 @@ bool isHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-std::variant<HistoryEntry, std::string> parseEntry(std::string_view line)
+std::variant<HistoryEntry, HistoryFault> parseEntry(std::string_view line)
 {
     const std::size_t first = line.find(' ');
     const std::size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
     if (second == std::string_view::npos)
-        return std::string("not three fields");
+        return HistoryFault::NotThreeFields;
     const std::string_view time = line.substr(0, first);
     const std::string_view id = line.substr(first + 1, second - first - 1);
     const std::string_view colour = line.substr(second + 1);
 
     HistoryEntry entry;
     if (time.front() == '-' || time.front() == '+' || !parseNumber(time, entry.time, 10))
-        return std::string("bad time");
+        return HistoryFault::BadTime;
     if (id.size() != 16 || !std::all_of(id.begin(), id.end(), isHexDigit) || !parseNumber(id, entry.id, 16))
-        return std::string("bad id");
+        return HistoryFault::BadId;
     std::uint32_t rgb = 0;
     if (colour.size() != 7 || colour.front() != '#' || !std::all_of(colour.begin() + 1, colour.end(), isHexDigit)
         || !parseNumber(colour.substr(1), rgb, 16))
-        return std::string("bad colour");
+        return HistoryFault::BadColour;
     entry.colour = packColour(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
     return entry;
 }
@@ -121,11 +121,11 @@ std::string historyFileText(const History& history)
 std::variant<std::vector<HistoryEntry>, HistoryFileError> parseHistoryFile(std::string_view text)
 {
     if (text.size() > kMaximumHistoryFileBytes)
-        return HistoryFileError{0, "larger than " + std::to_string(kMaximumHistoryFileBytes) + " bytes"};
+        return HistoryFileError{0, HistoryFault::TooLarge};
     // A file cut short by a crash ends in the middle of a line.
     if (text.empty() || text.back() != '\n')
         return HistoryFileError{1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')),
-                                "the file does not end with a whole line"};
+                                HistoryFault::NotWhole};
     std::vector<HistoryEntry> entries;
     std::size_t number = 0;
     std::size_t at = 0;
@@ -136,14 +136,14 @@ std::variant<std::vector<HistoryEntry>, HistoryFileError> parseHistoryFile(std::
         ++number;
         if (number == 1) {
             if (line != kHeader)
-                return HistoryFileError{1, "not a Tintlet history file"};
+                return HistoryFileError{1, HistoryFault::NotHistoryFile};
             continue;
         }
         auto entry = parseEntry(line);
-        if (auto* reason = std::get_if<std::string>(&entry))
-            return HistoryFileError{number, *reason};
+        if (auto* fault = std::get_if<HistoryFault>(&entry))
+            return HistoryFileError{number, *fault};
         if (entries.size() == History::kMaximumLimit)
-            return HistoryFileError{number, "more than " + std::to_string(History::kMaximumLimit) + " entries"};
+            return HistoryFileError{number, HistoryFault::TooManyEntries};
         entries.push_back(std::get<HistoryEntry>(entry));
     }
     return entries;

@@ -57,11 +57,24 @@ private:
 // #FF0000".
 std::string historyFileText(const History& history);
 
-// Why a history file cannot be read: the line (1 for the first) and what is
-// wrong with it.
+// What is wrong with a damaged history file. The words for each are the
+// program's to choose, in the user's language.
+enum class HistoryFault {
+    TooLarge,        // more than kMaximumHistoryFileBytes
+    NotWhole,        // the last line has no line end
+    NotHistoryFile,  // the first line is not the header
+    NotThreeFields,  // an entry without its three fields
+    BadTime,
+    BadId,
+    BadColour,
+    TooManyEntries,  // more than History::kMaximumLimit entries
+};
+
+// Why a history file cannot be read: the line (1 for the first; 0 for the
+// file as a whole) and what is wrong with it.
 struct HistoryFileError {
     std::size_t line = 0;
-    std::string reason;
+    HistoryFault fault = HistoryFault::NotHistoryFile;
 };
 
 // The entries of a history file's text, or where it is damaged. A file

@@ -25,9 +25,32 @@ namespace {
 // hangs, and the step waits for the next write instead.
 constexpr int kLockWaitMs = 3000;
 
-QString translated(const char* text)
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(HistoryStore)
+};
+
+QString faultText(colour::HistoryFault fault)
 {
-    return QCoreApplication::translate("state::HistoryStore", text);
+    switch (fault) {
+    case colour::HistoryFault::TooLarge:
+        return Texts::tr("larger than %1 bytes").arg(colour::kMaximumHistoryFileBytes);
+    case colour::HistoryFault::NotWhole:
+        return Texts::tr("the file does not end with a whole line");
+    case colour::HistoryFault::NotHistoryFile:
+        return Texts::tr("not a Tintlet history file");
+    case colour::HistoryFault::NotThreeFields:
+        return Texts::tr("not three fields");
+    case colour::HistoryFault::BadTime:
+        return Texts::tr("bad time");
+    case colour::HistoryFault::BadId:
+        return Texts::tr("bad id");
+    case colour::HistoryFault::BadColour:
+        return Texts::tr("bad colour");
+    case colour::HistoryFault::TooManyEntries:
+        return Texts::tr("more than %1 entries").arg(colour::History::kMaximumLimit);
+    }
+    return {};
 }
 
 } // namespace
@@ -142,12 +165,12 @@ bool HistoryStore::sync()
         return finish(std::nullopt);
     }
     if (!makeFolder(m_folder))
-        return finish(translated("Cannot create the folder %1").arg(QDir::toNativeSeparators(m_folder)));
+        return finish(Texts::tr("Cannot create the folder %1").arg(QDir::toNativeSeparators(m_folder)));
     QLockFile lock(m_folder + QStringLiteral("/history.lock"));
     if (!lock.tryLock(kLockWaitMs)) {
         if (lock.error() == QLockFile::LockFailedError)
-            return finish(translated("The history is locked by another program"));
-        return finish(translated("Cannot write in the folder %1").arg(QDir::toNativeSeparators(m_folder)));
+            return finish(Texts::tr("The history is locked by another program"));
+        return finish(Texts::tr("Cannot write in the folder %1").arg(QDir::toNativeSeparators(m_folder)));
     }
 
     const QString path = filePath();
@@ -159,7 +182,7 @@ bool HistoryStore::sync()
             const auto parsed =
                 colour::parseHistoryFile(std::string_view(read.bytes.constData(), std::size_t(read.bytes.size())));
             if (const auto* error = std::get_if<colour::HistoryFileError>(&parsed))
-                reason = translated("line %1: %2").arg(error->line).arg(QString::fromStdString(error->reason));
+                reason = Texts::tr("line %1: %2").arg(error->line).arg(faultText(error->fault));
             else
                 current.assign(std::get<std::vector<colour::HistoryEntry>>(parsed));
         }
@@ -168,7 +191,7 @@ bool HistoryStore::sync()
             if (!aside) {
                 // A file that can be neither read nor moved is left alone:
                 // writing would destroy it.
-                return finish(translated("The history file %1 is damaged (%2) and cannot be moved aside")
+                return finish(Texts::tr("The history file %1 is damaged (%2) and cannot be moved aside")
                                   .arg(QDir::toNativeSeparators(path), reason));
             }
             m_damage = DamageReport{reason, *aside};
@@ -183,7 +206,7 @@ bool HistoryStore::sync()
         const std::string text = colour::historyFileText(written);
         saving::writeWholeFile(path, QByteArray(text.data(), qsizetype(text.size())));
     } catch (const std::exception& e) {
-        return finish(translated("Cannot write the history file %1: %2")
+        return finish(Texts::tr("Cannot write the history file %1: %2")
                           .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(e.what())));
     }
     m_pending.clear();
@@ -199,7 +222,7 @@ void addToHistory(colour::ColourRef colour)
     store.add(colour);
     if (const auto damage = store.takeDamageReport())
         std::fprintf(stderr, "tintlet: %s\n",
-                     qPrintable(translated("the history file was damaged (%1); it was kept as %2 and a new one begun")
+                     qPrintable(Texts::tr("the history file was damaged (%1); it was kept as %2 and a new one begun")
                                     .arg(damage->reason, QDir::toNativeSeparators(damage->keptAs))));
     if (store.lastError())
         throw std::runtime_error(store.lastError()->toStdString());

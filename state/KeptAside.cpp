@@ -1,11 +1,20 @@
 #include "KeptAside_p.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace state {
+namespace {
+
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(KeptAside)
+};
+
+} // namespace
 
 std::optional<QString> keepAside(const QString& path)
 {
@@ -44,7 +53,7 @@ FileRead readSmallFile(const QString& path, qint64 limit)
     // Only a regular file is read: a named pipe would hold the program
     // until something wrote into it.
     if (!QFileInfo(path).isFile()) {
-        result.error = QStringLiteral("not a regular file");
+        result.error = Texts::tr("not a regular file");
         return result;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -57,7 +66,7 @@ FileRead readSmallFile(const QString& path, qint64 limit)
     if (file.error() != QFileDevice::NoError)
         result.error = file.errorString();
     else if (result.bytes.size() > limit)
-        result.error = QStringLiteral("larger than %1 bytes").arg(limit);
+        result.error = Texts::tr("larger than %1 bytes").arg(limit);
     return result;
 }
 

@@ -25,10 +25,10 @@ constexpr qint64 kMaximumSettingsBytes = 1 << 20;
 constexpr int kLockWaitMs = 3000;
 constexpr std::size_t kMaximumTemplates = 100;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("state::SettingsStore", text);
-}
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+};
 
 bool isNameCharacter(QChar c)
 {
@@ -86,12 +86,12 @@ SettingsReading parseSettingsFile(const QByteArray& bytes)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return {std::nullopt, translated("not JSON at byte %1: %2").arg(error.offset).arg(error.errorString())};
+        return {std::nullopt, Texts::tr("not JSON at byte %1: %2").arg(error.offset).arg(error.errorString())};
     if (!document.isObject())
-        return {std::nullopt, translated("not a JSON object")};
+        return {std::nullopt, Texts::tr("not a JSON object")};
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("version")) != QJsonValue(1))
-        return {std::nullopt, translated("not version 1")};
+        return {std::nullopt, Texts::tr("not version 1")};
 
     // Every key is optional; one that is present must be right.
     Settings settings;
@@ -99,7 +99,7 @@ SettingsReading parseSettingsFile(const QByteArray& bytes)
         const auto size = wholeNumber(root.value(QStringLiteral("historySize")), 1,
                                       static_cast<int>(colour::History::kMaximumLimit));
         if (!size)
-            return {std::nullopt, translated("historySize is not a whole number from 1 to %1")
+            return {std::nullopt, Texts::tr("historySize is not a whole number from 1 to %1")
                                       .arg(colour::History::kMaximumLimit)};
         settings.historySize = *size;
     }
@@ -107,7 +107,7 @@ SettingsReading parseSettingsFile(const QByteArray& bytes)
         const auto zoom = wholeNumber(root.value(QStringLiteral("magnifierZoom")), Settings::kMinimumZoom,
                                       Settings::kMaximumZoom);
         if (!zoom)
-            return {std::nullopt, translated("magnifierZoom is not a whole number from %1 to %2")
+            return {std::nullopt, Texts::tr("magnifierZoom is not a whole number from %1 to %2")
                                       .arg(Settings::kMinimumZoom)
                                       .arg(Settings::kMaximumZoom)};
         settings.magnifierZoom = *zoom;
@@ -115,23 +115,23 @@ SettingsReading parseSettingsFile(const QByteArray& bytes)
     if (root.contains(QStringLiteral("templates"))) {
         const QJsonValue list = root.value(QStringLiteral("templates"));
         if (!list.isArray() || list.toArray().size() > qsizetype(kMaximumTemplates))
-            return {std::nullopt, translated("templates is not a list of at most %1").arg(kMaximumTemplates)};
+            return {std::nullopt, Texts::tr("templates is not a list of at most %1").arg(kMaximumTemplates)};
         for (const QJsonValue& item : list.toArray()) {
             const QJsonObject object = item.toObject();
             const QJsonValue name = object.value(QStringLiteral("name"));
             const QJsonValue text = object.value(QStringLiteral("template"));
             if (!item.isObject() || !name.isString() || !text.isString())
-                return {std::nullopt, translated("a template without a name or a text")};
+                return {std::nullopt, Texts::tr("a template without a name or a text")};
             const UserTemplate t{name.toString(), text.toString()};
             if (templateFault(t, settings.templates))
-                return {std::nullopt, translated("the template \"%1\" is not valid").arg(t.name)};
+                return {std::nullopt, Texts::tr("the template \"%1\" is not valid").arg(t.name)};
             settings.templates.push_back(t);
         }
     }
     if (root.contains(QStringLiteral("lastFormat"))) {
         const QJsonValue format = root.value(QStringLiteral("lastFormat"));
         if (!format.isString())
-            return {std::nullopt, translated("lastFormat is not a text")};
+            return {std::nullopt, Texts::tr("lastFormat is not a text")};
         // A format that has gone (a template removed by hand) just falls
         // back to the first one; it damages nothing.
         const QString name = format.toString();
@@ -178,9 +178,9 @@ Settings SettingsStore::read()
     const std::optional<QString> aside = keepAside(path);
     // A damaged file that cannot be moved must not be written over.
     m_writable = aside.has_value();
-    const QString line = aside ? translated("the settings file %1 is damaged (%2); it was kept as %3 and the defaults are used")
+    const QString line = aside ? Texts::tr("the settings file %1 is damaged (%2); it was kept as %3 and the defaults are used")
                                      .arg(QDir::toNativeSeparators(path), fault, QDir::toNativeSeparators(*aside))
-                               : translated("the settings file %1 is damaged (%2); the defaults are used")
+                               : Texts::tr("the settings file %1 is damaged (%2); the defaults are used")
                                      .arg(QDir::toNativeSeparators(path), fault);
     std::fprintf(stderr, "tintlet: %s\n", qPrintable(line));
     return Settings{};
@@ -189,18 +189,18 @@ Settings SettingsStore::read()
 void SettingsStore::update(const std::function<void(Settings&)>& change)
 {
     if (!makeFolder(m_folder))
-        throw std::runtime_error(translated("Cannot create the folder %1").arg(QDir::toNativeSeparators(m_folder)).toStdString());
+        throw std::runtime_error(Texts::tr("Cannot create the folder %1").arg(QDir::toNativeSeparators(m_folder)).toStdString());
     QLockFile lock(m_folder + QStringLiteral("/settings.lock"));
     if (!lock.tryLock(kLockWaitMs)) {
         if (lock.error() == QLockFile::LockFailedError)
-            throw std::runtime_error(translated("The settings are locked by another program").toStdString());
-        throw std::runtime_error(translated("Cannot write in the folder %1").arg(QDir::toNativeSeparators(m_folder)).toStdString());
+            throw std::runtime_error(Texts::tr("The settings are locked by another program").toStdString());
+        throw std::runtime_error(Texts::tr("Cannot write in the folder %1").arg(QDir::toNativeSeparators(m_folder)).toStdString());
     }
     // What another running Tintlet wrote meanwhile is kept: the change is
     // made on the file as it stands now.
     Settings settings = read();
     if (!m_writable)
-        throw std::runtime_error(translated("The damaged settings file %1 cannot be moved aside")
+        throw std::runtime_error(Texts::tr("The damaged settings file %1 cannot be moved aside")
                                      .arg(QDir::toNativeSeparators(filePath()))
                                      .toStdString());
     change(settings);

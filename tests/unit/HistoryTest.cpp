@@ -73,33 +73,38 @@ TEST(History, ADamagedFileIsRefusedWholeWithTheLineAtFault)
 {
     const std::string header = "tintlet-history 1\n";
     const std::string good = "1734000000000 00c0ffee0ddf00d5 #FF0000\n";
+    std::string tooMany = header;
+    for (std::size_t i = 0; i <= History::kMaximumLimit; ++i)
+        tooMany += good;
     struct Case {
         std::string text;
         std::size_t line;
+        HistoryFault fault;
     };
     const Case cases[] = {
-        {"", 1},
-        {"tintlet-history 1", 1},          // cut short: no line end
-        {header + good.substr(0, 20), 2},  // cut short mid-line
-        {"tintlet-history 2\n", 1},        // a later version
-        {"GIMP Palette\n", 1},
-        {header + "\n", 2},
-        {header + good + "x 00c0ffee0ddf00d5 #FF0000\n", 3},
-        {header + "-1 00c0ffee0ddf00d5 #FF0000\n", 2},
-        {header + "1734000000000 00c0ffee #FF0000\n", 2},
-        {header + "1734000000000 00c0ffee0ddf00dg #FF0000\n", 2},
-        {header + "1734000000000 00c0ffee0ddf00d5 FF0000\n", 2},
-        {header + "1734000000000 00c0ffee0ddf00d5 #FF00000\n", 2},
-        {header + "1734000000000 00c0ffee0ddf00d5 #FF0000 extra\n", 2},
-        {header + "1734000000000  00c0ffee0ddf00d5 #FF0000\n", 2},
-        {header + std::string("1734000000000 00c0ffee0ddf00d5 #FF00\0", 37) + "0\n", 2},
-        {std::string(kMaximumHistoryFileBytes + 1, '\n'), 0},
+        {"", 1, HistoryFault::NotWhole},
+        {"tintlet-history 1", 1, HistoryFault::NotWhole},         // cut short: no line end
+        {header + good.substr(0, 20), 2, HistoryFault::NotWhole}, // cut short mid-line
+        {"tintlet-history 2\n", 1, HistoryFault::NotHistoryFile}, // a later version
+        {"GIMP Palette\n", 1, HistoryFault::NotHistoryFile},
+        {header + "\n", 2, HistoryFault::NotThreeFields},
+        {header + good + "x 00c0ffee0ddf00d5 #FF0000\n", 3, HistoryFault::BadTime},
+        {header + "-1 00c0ffee0ddf00d5 #FF0000\n", 2, HistoryFault::BadTime},
+        {header + "1734000000000 00c0ffee #FF0000\n", 2, HistoryFault::BadId},
+        {header + "1734000000000 00c0ffee0ddf00dg #FF0000\n", 2, HistoryFault::BadId},
+        {header + "1734000000000 00c0ffee0ddf00d5 FF0000\n", 2, HistoryFault::BadColour},
+        {header + "1734000000000 00c0ffee0ddf00d5 #FF00000\n", 2, HistoryFault::BadColour},
+        {header + "1734000000000 00c0ffee0ddf00d5 #FF0000 extra\n", 2, HistoryFault::BadColour},
+        {header + "1734000000000  00c0ffee0ddf00d5 #FF0000\n", 2, HistoryFault::BadId},
+        {header + std::string("1734000000000 00c0ffee0ddf00d5 #FF00\0", 37) + "0\n", 2, HistoryFault::BadColour},
+        {std::string(kMaximumHistoryFileBytes + 1, '\n'), 0, HistoryFault::TooLarge},
+        {tooMany, History::kMaximumLimit + 2, HistoryFault::TooManyEntries},
     };
     for (const Case& c : cases) {
         const auto parsed = parseHistoryFile(c.text);
         const auto* error = std::get_if<HistoryFileError>(&parsed);
         ASSERT_NE(error, nullptr) << c.text.substr(0, 80);
         EXPECT_EQ(error->line, c.line) << c.text.substr(0, 80);
-        EXPECT_FALSE(error->reason.empty());
+        EXPECT_EQ(error->fault, c.fault) << c.text.substr(0, 80);
     }
 }
