@@ -74,6 +74,116 @@ MIT-Lizenz: frei zu nutzen, zu ändern und weiterzugeben, ohne Gewährleistung.
     </message>
 </context>
 <context>
+    <name>ContrastPanel</name>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Beispieltext</translation>
+    </message>
+    <message>
+        <source>WCAG 2</source>
+        <translation>WCAG 2</translation>
+    </message>
+    <message>
+        <source>APCA</source>
+        <translation>APCA</translation>
+    </message>
+    <message>
+        <source>Show the pair as seen with</source>
+        <translation>Das Paar anzeigen wie bei</translation>
+    </message>
+    <message>
+        <source>Nearest colours that pass AA for normal text</source>
+        <translation>Nächste Farben, die AA für normalen Text erfüllen</translation>
+    </message>
+    <message>
+        <source>Use as foreground</source>
+        <translation>Als Vordergrund verwenden</translation>
+    </message>
+    <message>
+        <source>Use as background</source>
+        <translation>Als Hintergrund verwenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The pair as it is.</source>
+        <translation>Das Paar, wie es ist.</translation>
+    </message>
+    <message>
+        <source>%1, passes already</source>
+        <translation>%1, erfüllt AA bereits</translation>
+    </message>
+    <message>
+        <source>Sets the foreground to %1, the nearest colour of its hue that passes AA for normal text.</source>
+        <translation>Setzt den Vordergrund auf %1, die nächste Farbe seines Farbtons, die AA für normalen Text erfüllt.</translation>
+    </message>
+    <message>
+        <source>Sets the background to %1, the nearest colour of its hue that passes AA for normal text.</source>
+        <translation>Setzt den Hintergrund auf %1, die nächste Farbe seines Farbtons, die AA für normalen Text erfüllt.</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastTexts</name>
+    <message>
+        <source>pass</source>
+        <translation>erfüllt</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Normalsichtigkeit</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Seen with protanopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Gesehen bei Protanopie: %1 auf %2, Kontrast %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>Seen with deuteranopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Gesehen bei Deuteranopie: %1 auf %2, Kontrast %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Seen with tritanopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Gesehen bei Tritanopie: %1 auf %2, Kontrast %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Seen with achromatopsia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Gesehen bei Achromatopsie: %1 auf %2, Kontrast %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1 — body text: %2, content text: %3, large text: %4, headlines: %5</source>
+        <translation>APCA Lc %1 — Fließtext: %2, Inhaltstext: %3, großer Text: %4, Überschriften: %5</translation>
+    </message>
+</context>
+<context>
     <name>CopyAsMenu</name>
     <message>
         <source>Copy as #RRGGBB</source>
@@ -96,12 +206,71 @@ MIT-Lizenz: frei zu nutzen, zu ändern und weiterzugeben, ohne Gewährleistung.
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1“ ist keine gültige ganze Zahl</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>the file does not end with a whole line</source>
+        <translation>die Datei endet nicht mit einer vollständigen Zeile</translation>
+    </message>
+    <message>
+        <source>not a Tintlet history file</source>
+        <translation>keine Verlaufsdatei von Tintlet</translation>
+    </message>
+    <message>
+        <source>not three fields</source>
+        <translation>nicht drei Felder</translation>
+    </message>
+    <message>
+        <source>bad time</source>
+        <translation>ungültige Zeit</translation>
+    </message>
+    <message>
+        <source>bad id</source>
+        <translation>ungültige Kennung</translation>
+    </message>
+    <message>
+        <source>bad colour</source>
+        <translation>ungültige Farbe</translation>
+    </message>
+    <message>
+        <source>more than %1 entries</source>
+        <translation>mehr als %1 Einträge</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The history is locked by another program</source>
+        <translation>Der Verlauf ist von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged (%2) and cannot be moved aside</source>
+        <translation>Die Verlaufsdatei %1 ist beschädigt (%2) und kann nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write the history file %1: %2</source>
+        <translation>Die Verlaufsdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
+        <translation>die Verlaufsdatei war beschädigt (%1); sie wurde als %2 aufbewahrt und eine neue begonnen</translation>
     </message>
 </context>
 <context>
@@ -109,6 +278,17 @@ MIT-Lizenz: frei zu nutzen, zu ändern und weiterzugeben, ohne Gewährleistung.
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>KeptAside</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>größer als %1 Byte</translation>
     </message>
 </context>
 <context>
@@ -256,6 +436,69 @@ MIT-Lizenz: frei zu nutzen, zu ändern und weiterzugeben, ohne Gewährleistung.
     <message>
         <source>the compositor cannot be reached (%1)</source>
         <translation>der Compositor ist nicht erreichbar (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>not JSON at byte %1: %2</source>
+        <translation>kein JSON bei Byte %1: %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>not version 1</source>
+        <translation>nicht Version 1</translation>
+    </message>
+    <message>
+        <source>historySize is not a whole number from 1 to %1</source>
+        <translation>historySize ist keine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>magnifierZoom is not a whole number from %1 to %2</source>
+        <translation>magnifierZoom ist keine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>templates is not a list of at most %1</source>
+        <translation>templates ist keine Liste mit höchstens %1 Einträgen</translation>
+    </message>
+    <message>
+        <source>a template without a name or a text</source>
+        <translation>eine Vorlage ohne Namen oder Text</translation>
+    </message>
+    <message>
+        <source>the template &quot;%1&quot; is not valid</source>
+        <translation>die Vorlage „%1“ ist ungültig</translation>
+    </message>
+    <message>
+        <source>lastFormat is not a text</source>
+        <translation>lastFormat ist kein Text</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); it was kept as %3 and the defaults are used</source>
+        <translation>die Einstellungsdatei %1 ist beschädigt (%2); sie wurde als %3 aufbewahrt, und die Standardwerte werden verwendet</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); the defaults are used</source>
+        <translation>die Einstellungsdatei %1 ist beschädigt (%2); die Standardwerte werden verwendet</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The settings are locked by another program</source>
+        <translation>Die Einstellungen sind von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The damaged settings file %1 cannot be moved aside</source>
+        <translation>Die beschädigte Einstellungsdatei %1 kann nicht beiseitegelegt werden</translation>
     </message>
 </context>
 <context>
@@ -548,6 +791,26 @@ text</translation>
     <message>
         <source>Can&apos;t hide main window while screen capture window not visible</source>
         <translation>Das Hauptfenster kann nicht ausgeblendet werden, solange das Aufnahmefenster nicht sichtbar ist</translation>
+    </message>
+    <message>
+        <source>Contrast...</source>
+        <translation>Kontrast...</translation>
+    </message>
+    <message>
+        <source>Use the nearest passing foreground</source>
+        <translation>Nächsten Vordergrund verwenden, der AA erfüllt</translation>
+    </message>
+    <message>
+        <source>Use the nearest passing background</source>
+        <translation>Nächsten Hintergrund verwenden, der AA erfüllt</translation>
+    </message>
+    <message>
+        <source>Show as seen with</source>
+        <translation>Anzeigen wie bei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
 </context>
 <context>

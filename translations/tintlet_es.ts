@@ -74,6 +74,116 @@ Licencia MIT: libre para usar, modificar y compartir, sin ninguna garantía.
     </message>
 </context>
 <context>
+    <name>ContrastPanel</name>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Texto de ejemplo</translation>
+    </message>
+    <message>
+        <source>WCAG 2</source>
+        <translation>WCAG 2</translation>
+    </message>
+    <message>
+        <source>APCA</source>
+        <translation>APCA</translation>
+    </message>
+    <message>
+        <source>Show the pair as seen with</source>
+        <translation>Mostrar el par como se ve con</translation>
+    </message>
+    <message>
+        <source>Nearest colours that pass AA for normal text</source>
+        <translation>Colores más cercanos que cumplen AA para texto normal</translation>
+    </message>
+    <message>
+        <source>Use as foreground</source>
+        <translation>Usar como texto</translation>
+    </message>
+    <message>
+        <source>Use as background</source>
+        <translation>Usar como fondo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The pair as it is.</source>
+        <translation>El par tal como es.</translation>
+    </message>
+    <message>
+        <source>%1, passes already</source>
+        <translation>%1, ya cumple</translation>
+    </message>
+    <message>
+        <source>Sets the foreground to %1, the nearest colour of its hue that passes AA for normal text.</source>
+        <translation>Fija el color del texto en %1, el color más cercano de su tono que cumple AA para texto normal.</translation>
+    </message>
+    <message>
+        <source>Sets the background to %1, the nearest colour of its hue that passes AA for normal text.</source>
+        <translation>Fija el color de fondo en %1, el color más cercano de su tono que cumple AA para texto normal.</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastTexts</name>
+    <message>
+        <source>pass</source>
+        <translation>cumple</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>no cumple</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Visión normal</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopía</translation>
+    </message>
+    <message>
+        <source>Seen with protanopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Visto con protanopía: %1 sobre %2, contraste %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopía</translation>
+    </message>
+    <message>
+        <source>Seen with deuteranopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Visto con deuteranopía: %1 sobre %2, contraste %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopía</translation>
+    </message>
+    <message>
+        <source>Seen with tritanopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Visto con tritanopía: %1 sobre %2, contraste %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Acromatopsia</translation>
+    </message>
+    <message>
+        <source>Seen with achromatopsia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Visto con acromatopsia: %1 sobre %2, contraste %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1 — body text: %2, content text: %3, large text: %4, headlines: %5</source>
+        <translation>APCA Lc %1 — texto de cuerpo: %2, texto de contenido: %3, texto grande: %4, titulares: %5</translation>
+    </message>
+</context>
+<context>
     <name>CopyAsMenu</name>
     <message>
         <source>Copy as #RRGGBB</source>
@@ -96,12 +206,71 @@ Licencia MIT: libre para usar, modificar y compartir, sin ninguna garantía.
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» no es un número entero válido</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the file does not end with a whole line</source>
+        <translation>el archivo no termina con una línea completa</translation>
+    </message>
+    <message>
+        <source>not a Tintlet history file</source>
+        <translation>no es un archivo de historial de Tintlet</translation>
+    </message>
+    <message>
+        <source>not three fields</source>
+        <translation>no tiene tres campos</translation>
+    </message>
+    <message>
+        <source>bad time</source>
+        <translation>hora no válida</translation>
+    </message>
+    <message>
+        <source>bad id</source>
+        <translation>identificador no válido</translation>
+    </message>
+    <message>
+        <source>bad colour</source>
+        <translation>color no válido</translation>
+    </message>
+    <message>
+        <source>more than %1 entries</source>
+        <translation>más de %1 entradas</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>The history is locked by another program</source>
+        <translation>El historial está bloqueado por otro programa</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1</source>
+        <translation>No se puede escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged (%2) and cannot be moved aside</source>
+        <translation>El archivo de historial %1 está dañado (%2) y no se puede apartar</translation>
+    </message>
+    <message>
+        <source>Cannot write the history file %1: %2</source>
+        <translation>No se puede escribir el archivo de historial %1: %2</translation>
+    </message>
+    <message>
+        <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
+        <translation>el archivo de historial estaba dañado (%1); se ha guardado como %2 y se ha empezado uno nuevo</translation>
     </message>
 </context>
 <context>
@@ -109,6 +278,17 @@ Licencia MIT: libre para usar, modificar y compartir, sin ninguna garantía.
     <message>
         <source>Information</source>
         <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>KeptAside</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>más de %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -256,6 +436,69 @@ Licencia MIT: libre para usar, modificar y compartir, sin ninguna garantía.
     <message>
         <source>the compositor cannot be reached (%1)</source>
         <translation>no se puede contactar con el compositor (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>not JSON at byte %1: %2</source>
+        <translation>no es JSON en el byte %1: %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>not version 1</source>
+        <translation>no es la versión 1</translation>
+    </message>
+    <message>
+        <source>historySize is not a whole number from 1 to %1</source>
+        <translation>historySize no es un número entero de 1 a %1</translation>
+    </message>
+    <message>
+        <source>magnifierZoom is not a whole number from %1 to %2</source>
+        <translation>magnifierZoom no es un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>templates is not a list of at most %1</source>
+        <translation>templates no es una lista de %1 elementos como máximo</translation>
+    </message>
+    <message>
+        <source>a template without a name or a text</source>
+        <translation>una plantilla sin nombre o sin texto</translation>
+    </message>
+    <message>
+        <source>the template &quot;%1&quot; is not valid</source>
+        <translation>la plantilla «%1» no es válida</translation>
+    </message>
+    <message>
+        <source>lastFormat is not a text</source>
+        <translation>lastFormat no es un texto</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); it was kept as %3 and the defaults are used</source>
+        <translation>el archivo de configuración %1 está dañado (%2); se ha guardado como %3 y se usan los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); the defaults are used</source>
+        <translation>el archivo de configuración %1 está dañado (%2); se usan los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>The settings are locked by another program</source>
+        <translation>La configuración está bloqueada por otro programa</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1</source>
+        <translation>No se puede escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>The damaged settings file %1 cannot be moved aside</source>
+        <translation>El archivo de configuración dañado %1 no se puede apartar</translation>
     </message>
 </context>
 <context>
@@ -547,6 +790,26 @@ en color</translation>
     <message>
         <source>Can&apos;t hide main window while screen capture window not visible</source>
         <translation>No se puede ocultar la ventana principal mientras la ventana de captura no esté visible</translation>
+    </message>
+    <message>
+        <source>Contrast...</source>
+        <translation>Contraste...</translation>
+    </message>
+    <message>
+        <source>Use the nearest passing foreground</source>
+        <translation>Usar el color de texto más cercano que cumple</translation>
+    </message>
+    <message>
+        <source>Use the nearest passing background</source>
+        <translation>Usar el color de fondo más cercano que cumple</translation>
+    </message>
+    <message>
+        <source>Show as seen with</source>
+        <translation>Mostrar como se ve con</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
     </message>
 </context>
 <context>

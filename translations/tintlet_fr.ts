@@ -74,6 +74,116 @@ Licence MIT&#xa0;: libre d&apos;utiliser, de modifier et de partager, sans aucun
     </message>
 </context>
 <context>
+    <name>ContrastPanel</name>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Texte d&apos;exemple</translation>
+    </message>
+    <message>
+        <source>WCAG 2</source>
+        <translation>WCAG 2</translation>
+    </message>
+    <message>
+        <source>APCA</source>
+        <translation>APCA</translation>
+    </message>
+    <message>
+        <source>Show the pair as seen with</source>
+        <translation>Afficher la paire telle que perçue avec</translation>
+    </message>
+    <message>
+        <source>Nearest colours that pass AA for normal text</source>
+        <translation>Couleurs les plus proches conformes AA pour le texte normal</translation>
+    </message>
+    <message>
+        <source>Use as foreground</source>
+        <translation>Utiliser pour le texte</translation>
+    </message>
+    <message>
+        <source>Use as background</source>
+        <translation>Utiliser pour le fond</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The pair as it is.</source>
+        <translation>La paire telle qu&apos;elle est.</translation>
+    </message>
+    <message>
+        <source>%1, passes already</source>
+        <translation>%1, déjà conforme</translation>
+    </message>
+    <message>
+        <source>Sets the foreground to %1, the nearest colour of its hue that passes AA for normal text.</source>
+        <translation>Règle la couleur du texte sur %1, la couleur de même teinte la plus proche conforme AA pour le texte normal.</translation>
+    </message>
+    <message>
+        <source>Sets the background to %1, the nearest colour of its hue that passes AA for normal text.</source>
+        <translation>Règle la couleur de fond sur %1, la couleur de même teinte la plus proche conforme AA pour le texte normal.</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastTexts</name>
+    <message>
+        <source>pass</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Vision normale</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Seen with protanopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Vu avec une protanopie&#xa0;: %1 sur %2, contraste %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deutéranopie</translation>
+    </message>
+    <message>
+        <source>Seen with deuteranopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Vu avec une deutéranopie&#xa0;: %1 sur %2, contraste %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Seen with tritanopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Vu avec une tritanopie&#xa0;: %1 sur %2, contraste %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Seen with achromatopsia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Vu avec une achromatopsie&#xa0;: %1 sur %2, contraste %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1 — body text: %2, content text: %3, large text: %4, headlines: %5</source>
+        <translation>APCA Lc %1 — texte courant&#xa0;: %2, texte de contenu&#xa0;: %3, grand texte&#xa0;: %4, titres&#xa0;: %5</translation>
+    </message>
+</context>
+<context>
     <name>CopyAsMenu</name>
     <message>
         <source>Copy as #RRGGBB</source>
@@ -96,12 +206,71 @@ Licence MIT&#xa0;: libre d&apos;utiliser, de modifier et de partager, sans aucun
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>the file does not end with a whole line</source>
+        <translation>le fichier ne se termine pas par une ligne entière</translation>
+    </message>
+    <message>
+        <source>not a Tintlet history file</source>
+        <translation>pas un fichier d&apos;historique de Tintlet</translation>
+    </message>
+    <message>
+        <source>not three fields</source>
+        <translation>pas trois champs</translation>
+    </message>
+    <message>
+        <source>bad time</source>
+        <translation>heure non valide</translation>
+    </message>
+    <message>
+        <source>bad id</source>
+        <translation>identifiant non valide</translation>
+    </message>
+    <message>
+        <source>bad colour</source>
+        <translation>couleur non valide</translation>
+    </message>
+    <message>
+        <source>more than %1 entries</source>
+        <translation>plus de %1 entrées</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>The history is locked by another program</source>
+        <translation>L&apos;historique est verrouillé par un autre programme</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged (%2) and cannot be moved aside</source>
+        <translation>Le fichier d&apos;historique %1 est endommagé (%2) et ne peut pas être mis de côté</translation>
+    </message>
+    <message>
+        <source>Cannot write the history file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier d&apos;historique %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
+        <translation>le fichier d&apos;historique était endommagé (%1)&#xa0;; il a été conservé sous %2 et un nouveau a été commencé</translation>
     </message>
 </context>
 <context>
@@ -109,6 +278,17 @@ Licence MIT&#xa0;: libre d&apos;utiliser, de modifier et de partager, sans aucun
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>KeptAside</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
     </message>
 </context>
 <context>
@@ -256,6 +436,69 @@ Licence MIT&#xa0;: libre d&apos;utiliser, de modifier et de partager, sans aucun
     <message>
         <source>the compositor cannot be reached (%1)</source>
         <translation>le compositeur est injoignable (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>not JSON at byte %1: %2</source>
+        <translation>pas du JSON à l&apos;octet %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>not version 1</source>
+        <translation>pas la version 1</translation>
+    </message>
+    <message>
+        <source>historySize is not a whole number from 1 to %1</source>
+        <translation>historySize n&apos;est pas un nombre entier de 1 à %1</translation>
+    </message>
+    <message>
+        <source>magnifierZoom is not a whole number from %1 to %2</source>
+        <translation>magnifierZoom n&apos;est pas un nombre entier de %1 à %2</translation>
+    </message>
+    <message>
+        <source>templates is not a list of at most %1</source>
+        <translation>templates n&apos;est pas une liste d&apos;au plus %1 éléments</translation>
+    </message>
+    <message>
+        <source>a template without a name or a text</source>
+        <translation>un modèle sans nom ou sans texte</translation>
+    </message>
+    <message>
+        <source>the template &quot;%1&quot; is not valid</source>
+        <translation>le modèle «&#xa0;%1&#xa0;» n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>lastFormat is not a text</source>
+        <translation>lastFormat n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); it was kept as %3 and the defaults are used</source>
+        <translation>le fichier de paramètres %1 est endommagé (%2)&#xa0;; il a été conservé sous %3 et les valeurs par défaut sont utilisées</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); the defaults are used</source>
+        <translation>le fichier de paramètres %1 est endommagé (%2)&#xa0;; les valeurs par défaut sont utilisées</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>The settings are locked by another program</source>
+        <translation>Les paramètres sont verrouillés par un autre programme</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>The damaged settings file %1 cannot be moved aside</source>
+        <translation>Le fichier de paramètres endommagé %1 ne peut pas être mis de côté</translation>
     </message>
 </context>
 <context>
@@ -548,6 +791,26 @@ coloré</translation>
     <message>
         <source>Can&apos;t hide main window while screen capture window not visible</source>
         <translation>Impossible de masquer la fenêtre principale tant que la fenêtre de capture n&apos;est pas visible</translation>
+    </message>
+    <message>
+        <source>Contrast...</source>
+        <translation>Contraste...</translation>
+    </message>
+    <message>
+        <source>Use the nearest passing foreground</source>
+        <translation>Utiliser la couleur de texte conforme la plus proche</translation>
+    </message>
+    <message>
+        <source>Use the nearest passing background</source>
+        <translation>Utiliser la couleur de fond conforme la plus proche</translation>
+    </message>
+    <message>
+        <source>Show as seen with</source>
+        <translation>Afficher tel que perçu avec</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,116 @@ Licenza MIT: libero da usare, modificare e condividere, senza alcuna garanzia.
     </message>
 </context>
 <context>
+    <name>ContrastPanel</name>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Esempio</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Testo di esempio</translation>
+    </message>
+    <message>
+        <source>WCAG 2</source>
+        <translation>WCAG 2</translation>
+    </message>
+    <message>
+        <source>APCA</source>
+        <translation>APCA</translation>
+    </message>
+    <message>
+        <source>Show the pair as seen with</source>
+        <translation>Mostra la coppia come vista con</translation>
+    </message>
+    <message>
+        <source>Nearest colours that pass AA for normal text</source>
+        <translation>Colori più vicini che superano AA per testo normale</translation>
+    </message>
+    <message>
+        <source>Use as foreground</source>
+        <translation>Usa come testo</translation>
+    </message>
+    <message>
+        <source>Use as background</source>
+        <translation>Usa come sfondo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The pair as it is.</source>
+        <translation>La coppia così com&apos;è.</translation>
+    </message>
+    <message>
+        <source>%1, passes already</source>
+        <translation>%1, supera già</translation>
+    </message>
+    <message>
+        <source>Sets the foreground to %1, the nearest colour of its hue that passes AA for normal text.</source>
+        <translation>Imposta il colore del testo su %1, il colore più vicino della sua tinta che supera AA per testo normale.</translation>
+    </message>
+    <message>
+        <source>Sets the background to %1, the nearest colour of its hue that passes AA for normal text.</source>
+        <translation>Imposta il colore di sfondo su %1, il colore più vicino della sua tinta che supera AA per testo normale.</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastTexts</name>
+    <message>
+        <source>pass</source>
+        <translation>superato</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>non superato</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Visione normale</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopia</translation>
+    </message>
+    <message>
+        <source>Seen with protanopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Visto con la protanopia: %1 su %2, contrasto %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopia</translation>
+    </message>
+    <message>
+        <source>Seen with deuteranopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Visto con la deuteranopia: %1 su %2, contrasto %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopia</translation>
+    </message>
+    <message>
+        <source>Seen with tritanopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Visto con la tritanopia: %1 su %2, contrasto %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Acromatopsia</translation>
+    </message>
+    <message>
+        <source>Seen with achromatopsia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Visto con la acromatopsia: %1 su %2, contrasto %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1 — body text: %2, content text: %3, large text: %4, headlines: %5</source>
+        <translation>APCA Lc %1 — testo corrente: %2, testo di contenuto: %3, testo grande: %4, titoli: %5</translation>
+    </message>
+</context>
+<context>
     <name>CopyAsMenu</name>
     <message>
         <source>Copy as #RRGGBB</source>
@@ -96,12 +206,71 @@ Licenza MIT: libero da usare, modificare e condividere, senza alcuna garanzia.
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» non è un numero intero valido</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>più grande di %1 byte</translation>
+    </message>
+    <message>
+        <source>the file does not end with a whole line</source>
+        <translation>il file non termina con una riga completa</translation>
+    </message>
+    <message>
+        <source>not a Tintlet history file</source>
+        <translation>non è un file di cronologia di Tintlet</translation>
+    </message>
+    <message>
+        <source>not three fields</source>
+        <translation>non ha tre campi</translation>
+    </message>
+    <message>
+        <source>bad time</source>
+        <translation>ora non valida</translation>
+    </message>
+    <message>
+        <source>bad id</source>
+        <translation>identificatore non valido</translation>
+    </message>
+    <message>
+        <source>bad colour</source>
+        <translation>colore non valido</translation>
+    </message>
+    <message>
+        <source>more than %1 entries</source>
+        <translation>più di %1 voci</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>The history is locked by another program</source>
+        <translation>La cronologia è bloccata da un altro programma</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1</source>
+        <translation>Impossibile scrivere nella cartella %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged (%2) and cannot be moved aside</source>
+        <translation>Il file di cronologia %1 è danneggiato (%2) e non può essere messo da parte</translation>
+    </message>
+    <message>
+        <source>Cannot write the history file %1: %2</source>
+        <translation>Impossibile scrivere il file di cronologia %1: %2</translation>
+    </message>
+    <message>
+        <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
+        <translation>il file di cronologia era danneggiato (%1); è stato conservato come %2 e ne è stato iniziato uno nuovo</translation>
     </message>
 </context>
 <context>
@@ -109,6 +278,17 @@ Licenza MIT: libero da usare, modificare e condividere, senza alcuna garanzia.
     <message>
         <source>Information</source>
         <translation>Informazione</translation>
+    </message>
+</context>
+<context>
+    <name>KeptAside</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>più grande di %1 byte</translation>
     </message>
 </context>
 <context>
@@ -256,6 +436,69 @@ Licenza MIT: libero da usare, modificare e condividere, senza alcuna garanzia.
     <message>
         <source>the compositor cannot be reached (%1)</source>
         <translation>il compositor non è raggiungibile (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>not JSON at byte %1: %2</source>
+        <translation>non è JSON al byte %1: %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>non è un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>not version 1</source>
+        <translation>non è la versione 1</translation>
+    </message>
+    <message>
+        <source>historySize is not a whole number from 1 to %1</source>
+        <translation>historySize non è un numero intero da 1 a %1</translation>
+    </message>
+    <message>
+        <source>magnifierZoom is not a whole number from %1 to %2</source>
+        <translation>magnifierZoom non è un numero intero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>templates is not a list of at most %1</source>
+        <translation>templates non è un elenco di al massimo %1 elementi</translation>
+    </message>
+    <message>
+        <source>a template without a name or a text</source>
+        <translation>un modello senza nome o senza testo</translation>
+    </message>
+    <message>
+        <source>the template &quot;%1&quot; is not valid</source>
+        <translation>il modello «%1» non è valido</translation>
+    </message>
+    <message>
+        <source>lastFormat is not a text</source>
+        <translation>lastFormat non è un testo</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); it was kept as %3 and the defaults are used</source>
+        <translation>il file delle impostazioni %1 è danneggiato (%2); è stato conservato come %3 e si usano i valori predefiniti</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); the defaults are used</source>
+        <translation>il file delle impostazioni %1 è danneggiato (%2); si usano i valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>The settings are locked by another program</source>
+        <translation>Le impostazioni sono bloccate da un altro programma</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1</source>
+        <translation>Impossibile scrivere nella cartella %1</translation>
+    </message>
+    <message>
+        <source>The damaged settings file %1 cannot be moved aside</source>
+        <translation>Il file delle impostazioni danneggiato %1 non può essere messo da parte</translation>
     </message>
 </context>
 <context>
@@ -547,6 +790,26 @@ di esempio</translation>
     <message>
         <source>Can&apos;t hide main window while screen capture window not visible</source>
         <translation>Impossibile nascondere la finestra principale mentre la finestra di cattura non è visibile</translation>
+    </message>
+    <message>
+        <source>Contrast...</source>
+        <translation>Contrasto...</translation>
+    </message>
+    <message>
+        <source>Use the nearest passing foreground</source>
+        <translation>Usa il colore del testo più vicino che supera</translation>
+    </message>
+    <message>
+        <source>Use the nearest passing background</source>
+        <translation>Usa il colore di sfondo più vicino che supera</translation>
+    </message>
+    <message>
+        <source>Show as seen with</source>
+        <translation>Mostra come visto con</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» non è un numero intero valido</translation>
     </message>
 </context>
 <context>

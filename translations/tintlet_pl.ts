@@ -73,6 +73,116 @@ Licencja MIT: wolno używać, zmieniać i udostępniać, bez żadnej gwarancji.
     </message>
 </context>
 <context>
+    <name>ContrastPanel</name>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Próbka</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Przykładowy tekst</translation>
+    </message>
+    <message>
+        <source>WCAG 2</source>
+        <translation>WCAG 2</translation>
+    </message>
+    <message>
+        <source>APCA</source>
+        <translation>APCA</translation>
+    </message>
+    <message>
+        <source>Show the pair as seen with</source>
+        <translation>Pokaż parę w symulacji widzenia</translation>
+    </message>
+    <message>
+        <source>Nearest colours that pass AA for normal text</source>
+        <translation>Najbliższe kolory spełniające AA dla zwykłego tekstu</translation>
+    </message>
+    <message>
+        <source>Use as foreground</source>
+        <translation>Użyj jako tekstu</translation>
+    </message>
+    <message>
+        <source>Use as background</source>
+        <translation>Użyj jako tła</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The pair as it is.</source>
+        <translation>Para w rzeczywistych kolorach.</translation>
+    </message>
+    <message>
+        <source>%1, passes already</source>
+        <translation>%1, już spełnia</translation>
+    </message>
+    <message>
+        <source>Sets the foreground to %1, the nearest colour of its hue that passes AA for normal text.</source>
+        <translation>Ustawia kolor tekstu na %1, najbliższy kolor o tym samym odcieniu, który spełnia AA dla zwykłego tekstu.</translation>
+    </message>
+    <message>
+        <source>Sets the background to %1, the nearest colour of its hue that passes AA for normal text.</source>
+        <translation>Ustawia kolor tła na %1, najbliższy kolor o tym samym odcieniu, który spełnia AA dla zwykłego tekstu.</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastTexts</name>
+    <message>
+        <source>pass</source>
+        <translation>spełnia</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>nie spełnia</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Widzenie prawidłowe</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopia</translation>
+    </message>
+    <message>
+        <source>Seen with protanopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Widziane z protanopią: %1 na %2, kontrast %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopia</translation>
+    </message>
+    <message>
+        <source>Seen with deuteranopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Widziane z deuteranopią: %1 na %2, kontrast %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopia</translation>
+    </message>
+    <message>
+        <source>Seen with tritanopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Widziane z tritanopią: %1 na %2, kontrast %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Achromatopsja</translation>
+    </message>
+    <message>
+        <source>Seen with achromatopsia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Widziane z achromatopsją: %1 na %2, kontrast %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1 — body text: %2, content text: %3, large text: %4, headlines: %5</source>
+        <translation>APCA Lc %1 — tekst główny: %2, tekst treści: %3, duży tekst: %4, nagłówki: %5</translation>
+    </message>
+</context>
+<context>
     <name>CopyAsMenu</name>
     <message>
         <source>Copy as #RRGGBB</source>
@@ -95,12 +205,71 @@ Licencja MIT: wolno używać, zmieniać i udostępniać, bez żadnej gwarancji.
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>większy niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>the file does not end with a whole line</source>
+        <translation>plik nie kończy się pełnym wierszem</translation>
+    </message>
+    <message>
+        <source>not a Tintlet history file</source>
+        <translation>to nie jest plik historii Tintlet</translation>
+    </message>
+    <message>
+        <source>not three fields</source>
+        <translation>nie ma trzech pól</translation>
+    </message>
+    <message>
+        <source>bad time</source>
+        <translation>nieprawidłowy czas</translation>
+    </message>
+    <message>
+        <source>bad id</source>
+        <translation>nieprawidłowy identyfikator</translation>
+    </message>
+    <message>
+        <source>bad colour</source>
+        <translation>nieprawidłowy kolor</translation>
+    </message>
+    <message>
+        <source>more than %1 entries</source>
+        <translation>ponad %1 wpisów</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>The history is locked by another program</source>
+        <translation>Historia jest zablokowana przez inny program</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1</source>
+        <translation>Nie można zapisywać w folderze %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged (%2) and cannot be moved aside</source>
+        <translation>Plik historii %1 jest uszkodzony (%2) i nie można go odłożyć na bok</translation>
+    </message>
+    <message>
+        <source>Cannot write the history file %1: %2</source>
+        <translation>Nie można zapisać pliku historii %1: %2</translation>
+    </message>
+    <message>
+        <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
+        <translation>plik historii był uszkodzony (%1); zachowano go jako %2 i rozpoczęto nowy</translation>
     </message>
 </context>
 <context>
@@ -108,6 +277,17 @@ Licencja MIT: wolno używać, zmieniać i udostępniać, bez żadnej gwarancji.
     <message>
         <source>Information</source>
         <translation>Informacja</translation>
+    </message>
+</context>
+<context>
+    <name>KeptAside</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>większy niż %1 bajtów</translation>
     </message>
 </context>
 <context>
@@ -255,6 +435,69 @@ Licencja MIT: wolno używać, zmieniać i udostępniać, bez żadnej gwarancji.
     <message>
         <source>the compositor cannot be reached (%1)</source>
         <translation>nie można połączyć się z kompozytorem (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>not JSON at byte %1: %2</source>
+        <translation>to nie jest JSON w bajcie %1: %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>to nie jest obiekt JSON</translation>
+    </message>
+    <message>
+        <source>not version 1</source>
+        <translation>to nie jest wersja 1</translation>
+    </message>
+    <message>
+        <source>historySize is not a whole number from 1 to %1</source>
+        <translation>historySize nie jest liczbą całkowitą od 1 do %1</translation>
+    </message>
+    <message>
+        <source>magnifierZoom is not a whole number from %1 to %2</source>
+        <translation>magnifierZoom nie jest liczbą całkowitą od %1 do %2</translation>
+    </message>
+    <message>
+        <source>templates is not a list of at most %1</source>
+        <translation>templates nie jest listą co najwyżej %1 elementów</translation>
+    </message>
+    <message>
+        <source>a template without a name or a text</source>
+        <translation>szablon bez nazwy lub tekstu</translation>
+    </message>
+    <message>
+        <source>the template &quot;%1&quot; is not valid</source>
+        <translation>szablon „%1” jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>lastFormat is not a text</source>
+        <translation>lastFormat nie jest tekstem</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); it was kept as %3 and the defaults are used</source>
+        <translation>plik ustawień %1 jest uszkodzony (%2); zachowano go jako %3 i używane są wartości domyślne</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); the defaults are used</source>
+        <translation>plik ustawień %1 jest uszkodzony (%2); używane są wartości domyślne</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>The settings are locked by another program</source>
+        <translation>Ustawienia są zablokowane przez inny program</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1</source>
+        <translation>Nie można zapisywać w folderze %1</translation>
+    </message>
+    <message>
+        <source>The damaged settings file %1 cannot be moved aside</source>
+        <translation>Nie można odłożyć na bok uszkodzonego pliku ustawień %1</translation>
     </message>
 </context>
 <context>
@@ -547,6 +790,26 @@ tekst</translation>
     <message>
         <source>Can&apos;t hide main window while screen capture window not visible</source>
         <translation>Nie można ukryć okna głównego, gdy okno przechwytywania nie jest widoczne</translation>
+    </message>
+    <message>
+        <source>Contrast...</source>
+        <translation>Kontrast...</translation>
+    </message>
+    <message>
+        <source>Use the nearest passing foreground</source>
+        <translation>Użyj najbliższego spełniającego koloru tekstu</translation>
+    </message>
+    <message>
+        <source>Use the nearest passing background</source>
+        <translation>Użyj najbliższego spełniającego koloru tła</translation>
+    </message>
+    <message>
+        <source>Show as seen with</source>
+        <translation>Pokaż symulację widzenia</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,116 @@ Licença MIT: livre para usar, modificar e compartilhar, sem nenhuma garantia.
     </message>
 </context>
 <context>
+    <name>ContrastPanel</name>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Amostra</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Texto de exemplo</translation>
+    </message>
+    <message>
+        <source>WCAG 2</source>
+        <translation>WCAG 2</translation>
+    </message>
+    <message>
+        <source>APCA</source>
+        <translation>APCA</translation>
+    </message>
+    <message>
+        <source>Show the pair as seen with</source>
+        <translation>Mostrar o par como visto com</translation>
+    </message>
+    <message>
+        <source>Nearest colours that pass AA for normal text</source>
+        <translation>Cores mais próximas que passam em AA para texto normal</translation>
+    </message>
+    <message>
+        <source>Use as foreground</source>
+        <translation>Usar como texto</translation>
+    </message>
+    <message>
+        <source>Use as background</source>
+        <translation>Usar como fundo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The pair as it is.</source>
+        <translation>O par como ele é.</translation>
+    </message>
+    <message>
+        <source>%1, passes already</source>
+        <translation>%1, já passa</translation>
+    </message>
+    <message>
+        <source>Sets the foreground to %1, the nearest colour of its hue that passes AA for normal text.</source>
+        <translation>Define a cor do texto como %1, a cor mais próxima do seu matiz que passa em AA para texto normal.</translation>
+    </message>
+    <message>
+        <source>Sets the background to %1, the nearest colour of its hue that passes AA for normal text.</source>
+        <translation>Define a cor de fundo como %1, a cor mais próxima do seu matiz que passa em AA para texto normal.</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastTexts</name>
+    <message>
+        <source>pass</source>
+        <translation>passa</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>falha</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Visão normal</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopia</translation>
+    </message>
+    <message>
+        <source>Seen with protanopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Visto com protanopia: %1 sobre %2, contraste %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopia</translation>
+    </message>
+    <message>
+        <source>Seen with deuteranopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Visto com deuteranopia: %1 sobre %2, contraste %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopia</translation>
+    </message>
+    <message>
+        <source>Seen with tritanopia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Visto com tritanopia: %1 sobre %2, contraste %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Acromatopsia</translation>
+    </message>
+    <message>
+        <source>Seen with achromatopsia: %1 on %2, contrast %3:1, APCA Lc %4</source>
+        <translation>Visto com acromatopsia: %1 sobre %2, contraste %3:1, APCA Lc %4</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1 — body text: %2, content text: %3, large text: %4, headlines: %5</source>
+        <translation>APCA Lc %1 — texto corrido: %2, texto de conteúdo: %3, texto grande: %4, títulos: %5</translation>
+    </message>
+</context>
+<context>
     <name>CopyAsMenu</name>
     <message>
         <source>Copy as #RRGGBB</source>
@@ -96,12 +206,71 @@ Licença MIT: livre para usar, modificar e compartilhar, sem nenhuma garantia.
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&quot;%1&quot; não é um número inteiro válido</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>maior que %1 bytes</translation>
+    </message>
+    <message>
+        <source>the file does not end with a whole line</source>
+        <translation>o arquivo não termina com uma linha completa</translation>
+    </message>
+    <message>
+        <source>not a Tintlet history file</source>
+        <translation>não é um arquivo de histórico do Tintlet</translation>
+    </message>
+    <message>
+        <source>not three fields</source>
+        <translation>não tem três campos</translation>
+    </message>
+    <message>
+        <source>bad time</source>
+        <translation>hora inválida</translation>
+    </message>
+    <message>
+        <source>bad id</source>
+        <translation>identificador inválido</translation>
+    </message>
+    <message>
+        <source>bad colour</source>
+        <translation>cor inválida</translation>
+    </message>
+    <message>
+        <source>more than %1 entries</source>
+        <translation>mais de %1 entradas</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>The history is locked by another program</source>
+        <translation>O histórico está bloqueado por outro programa</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1</source>
+        <translation>Não foi possível gravar na pasta %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged (%2) and cannot be moved aside</source>
+        <translation>O arquivo de histórico %1 está danificado (%2) e não pode ser posto de lado</translation>
+    </message>
+    <message>
+        <source>Cannot write the history file %1: %2</source>
+        <translation>Não foi possível gravar o arquivo de histórico %1: %2</translation>
+    </message>
+    <message>
+        <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
+        <translation>o arquivo de histórico estava danificado (%1); ele foi guardado como %2 e um novo foi iniciado</translation>
     </message>
 </context>
 <context>
@@ -109,6 +278,17 @@ Licença MIT: livre para usar, modificar e compartilhar, sem nenhuma garantia.
     <message>
         <source>Information</source>
         <translation>Informação</translation>
+    </message>
+</context>
+<context>
+    <name>KeptAside</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>maior que %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -256,6 +436,69 @@ Licença MIT: livre para usar, modificar e compartilhar, sem nenhuma garantia.
     <message>
         <source>the compositor cannot be reached (%1)</source>
         <translation>não foi possível contatar o compositor (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>not JSON at byte %1: %2</source>
+        <translation>não é JSON no byte %1: %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>não é um objeto JSON</translation>
+    </message>
+    <message>
+        <source>not version 1</source>
+        <translation>não é a versão 1</translation>
+    </message>
+    <message>
+        <source>historySize is not a whole number from 1 to %1</source>
+        <translation>historySize não é um número inteiro de 1 a %1</translation>
+    </message>
+    <message>
+        <source>magnifierZoom is not a whole number from %1 to %2</source>
+        <translation>magnifierZoom não é um número inteiro de %1 a %2</translation>
+    </message>
+    <message>
+        <source>templates is not a list of at most %1</source>
+        <translation>templates não é uma lista de no máximo %1 itens</translation>
+    </message>
+    <message>
+        <source>a template without a name or a text</source>
+        <translation>um modelo sem nome ou sem texto</translation>
+    </message>
+    <message>
+        <source>the template &quot;%1&quot; is not valid</source>
+        <translation>o modelo &quot;%1&quot; não é válido</translation>
+    </message>
+    <message>
+        <source>lastFormat is not a text</source>
+        <translation>lastFormat não é um texto</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); it was kept as %3 and the defaults are used</source>
+        <translation>o arquivo de configurações %1 está danificado (%2); ele foi guardado como %3 e os valores padrão são usados</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); the defaults are used</source>
+        <translation>o arquivo de configurações %1 está danificado (%2); os valores padrão são usados</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>The settings are locked by another program</source>
+        <translation>As configurações estão bloqueadas por outro programa</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1</source>
+        <translation>Não foi possível gravar na pasta %1</translation>
+    </message>
+    <message>
+        <source>The damaged settings file %1 cannot be moved aside</source>
+        <translation>O arquivo de configurações danificado %1 não pode ser posto de lado</translation>
     </message>
 </context>
 <context>
@@ -547,6 +790,26 @@ colorido</translation>
     <message>
         <source>Can&apos;t hide main window while screen capture window not visible</source>
         <translation>Não é possível ocultar a janela principal enquanto a janela de captura não estiver visível</translation>
+    </message>
+    <message>
+        <source>Contrast...</source>
+        <translation>Contraste...</translation>
+    </message>
+    <message>
+        <source>Use the nearest passing foreground</source>
+        <translation>Usar a cor de texto mais próxima que passa</translation>
+    </message>
+    <message>
+        <source>Use the nearest passing background</source>
+        <translation>Usar a cor de fundo mais próxima que passa</translation>
+    </message>
+    <message>
+        <source>Show as seen with</source>
+        <translation>Mostrar como visto com</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&quot;%1&quot; não é um número inteiro válido</translation>
     </message>
 </context>
 <context>
