@@ -59,22 +59,31 @@ set(problems "")
 if(err MATCHES "[^\n]")
     string(APPEND problems "lupdate warns (each text needs a context it can name):\n${err}\n")
 endif()
+# A text's ";" (its own, or an entity's) would split it as a CMake list:
+# it is read as a stand-in character and put back when the text is named.
+string(ASCII 31 semicolon)
 foreach(ts ${TS_FILES})
     get_filename_component(name ${ts} NAME)
     file(READ ${WORK_DIR}/${name} updated)
+    string(REPLACE ";" "${semicolon}" updated "${updated}")
     string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*(<comment>[^<]*</comment>[ \n]*)?<translation type=\"unfinished\""
            holes "${updated}")
     foreach(hole ${holes})
         string(REGEX REPLACE "^<source>([^<]*)</source>.*" "\\1" source "${hole}")
+        string(REPLACE "${semicolon}" ";" source "${source}")
         string(APPEND problems "${name}: not translated: ${source}\n")
     endforeach()
     file(READ ${ts} committed)
+    string(REPLACE ";" "${semicolon}" committed "${committed}")
     if(NOT holes AND NOT committed STREQUAL updated)
         string(APPEND problems "${name}: not current with the code (a text changed or went); run the "
                                "update_translations target and check the result\n")
     endif()
 endforeach()
 if(problems)
-    message(FATAL_ERROR "The catalogues do not cover the program's texts:\n${problems}")
+    message(FATAL_ERROR "The catalogues do not cover the program's texts:\n${problems}"
+                        "Run `cmake --build build --target update_translations`, translate each text "
+                        "left unfinished in translations/tintlet_*.ts after translations/GLOSSARY.md, "
+                        "and check again (README, Translations).")
 endif()
 message("Every text of the program is translated in: ${TS_FILES}")
