@@ -671,7 +671,8 @@ void TMainForm::showContrast()
     const QString report = contrast::pairReport(m_vision, foreground, background);
     color_panel->setToolTip(report);
     color_panel->setAccessibleDescription(
-        QStringLiteral("Text %1 on %2. %3").arg(contrast::hexOf(foreground), contrast::hexOf(background), report));
+        tr("Text %1 on %2. %3", "the sample's text colour, its background, then the contrast lines")
+            .arg(contrast::hexOf(foreground), contrast::hexOf(background), report));
     const bool fails = !colour::contrastOf(foreground, background).passesAaNormal();
     nearestForegroundAction->setEnabled(fails);
     nearestBackgroundAction->setEnabled(fails);

@@ -15,11 +15,6 @@ double linearised(int channel)
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-const char* verdict(bool pass)
-{
-    return pass ? "pass" : "fail";
-}
-
 } // namespace
 
 double relativeLuminance(ColourRef colour)
@@ -47,11 +42,5 @@ std::string ratioText(double ratio)
     return std::to_string(hundredths / 100) + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
 }
 
-std::string contrastText(const Contrast& contrast)
-{
-    return "Contrast " + ratioText(contrast.ratio) + ":1 \u2014 AA normal text: " + verdict(contrast.passesAaNormal())
-         + ", AA large text: " + verdict(contrast.passesAaLarge())
-         + ", AAA normal text: " + verdict(contrast.passesAaaNormal());
-}
 
 } // namespace colour

@@ -39,9 +39,4 @@ Contrast contrastOf(ColourRef foreground, ColourRef background);
 // The ratio with two decimals, rounded down: "4.47" for 4.478.
 std::string ratioText(double ratio);
 
-// The whole verdict in one line (UTF-8), for a tooltip or a screen reader:
-// "Contrast 4.52:1 — AA normal text: pass, AA large text: pass, AAA normal
-// text: fail".
-std::string contrastText(const Contrast& contrast);
-
 } // namespace colour

@@ -66,7 +66,11 @@ QString hexOf(colour::ColourRef c)
 
 QString wcagText(colour::ColourRef foreground, colour::ColourRef background)
 {
-    return QString::fromStdString(colour::contrastText(colour::contrastOf(foreground, background)));
+    const colour::Contrast contrast = colour::contrastOf(foreground, background);
+    return QCoreApplication::translate("ContrastTexts",
+                                       "Contrast %1:1 — AA normal text: %2, AA large text: %3, AAA normal text: %4")
+        .arg(QString::fromStdString(colour::ratioText(contrast.ratio)), verdict(contrast.passesAaNormal()),
+             verdict(contrast.passesAaLarge()), verdict(contrast.passesAaaNormal()));
 }
 
 QString apcaText(colour::ColourRef foreground, colour::ColourRef background)

@@ -182,6 +182,10 @@ MIT-Lizenz: frei zu nutzen, zu ändern und weiterzugeben, ohne Gewährleistung.
         <source>APCA Lc %1 — body text: %2, content text: %3, large text: %4, headlines: %5</source>
         <translation>APCA Lc %1 — Fließtext: %2, Inhaltstext: %3, großer Text: %4, Überschriften: %5</translation>
     </message>
+    <message>
+        <source>Contrast %1:1 — AA normal text: %2, AA large text: %3, AAA normal text: %4</source>
+        <translation>Kontrast %1:1 — AA normaler Text: %2, AA großer Text: %3, AAA normaler Text: %4</translation>
+    </message>
 </context>
 <context>
     <name>CopyAsMenu</name>
@@ -811,6 +815,11 @@ text</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Text %1 on %2. %3</source>
+        <comment>the sample&apos;s text colour, its background, then the contrast lines</comment>
+        <translation>Text %1 auf %2. %3</translation>
     </message>
 </context>
 <context>

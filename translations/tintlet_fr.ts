@@ -182,6 +182,10 @@ Licence MIT&#xa0;: libre d&apos;utiliser, de modifier et de partager, sans aucun
         <source>APCA Lc %1 — body text: %2, content text: %3, large text: %4, headlines: %5</source>
         <translation>APCA Lc %1 — texte courant&#xa0;: %2, texte de contenu&#xa0;: %3, grand texte&#xa0;: %4, titres&#xa0;: %5</translation>
     </message>
+    <message>
+        <source>Contrast %1:1 — AA normal text: %2, AA large text: %3, AAA normal text: %4</source>
+        <translation>Contraste %1:1 — AA texte normal&#xa0;: %2, AA grand texte&#xa0;: %3, AAA texte normal&#xa0;: %4</translation>
+    </message>
 </context>
 <context>
     <name>CopyAsMenu</name>
@@ -811,6 +815,11 @@ coloré</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Text %1 on %2. %3</source>
+        <comment>the sample&apos;s text colour, its background, then the contrast lines</comment>
+        <translation>Texte %1 sur %2. %3</translation>
     </message>
 </context>
 <context>

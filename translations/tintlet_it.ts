@@ -182,6 +182,10 @@ Licenza MIT: libero da usare, modificare e condividere, senza alcuna garanzia.
         <source>APCA Lc %1 — body text: %2, content text: %3, large text: %4, headlines: %5</source>
         <translation>APCA Lc %1 — testo corrente: %2, testo di contenuto: %3, testo grande: %4, titoli: %5</translation>
     </message>
+    <message>
+        <source>Contrast %1:1 — AA normal text: %2, AA large text: %3, AAA normal text: %4</source>
+        <translation>Contrasto %1:1 — AA testo normale: %2, AA testo grande: %3, AAA testo normale: %4</translation>
+    </message>
 </context>
 <context>
     <name>CopyAsMenu</name>
@@ -810,6 +814,11 @@ di esempio</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>Text %1 on %2. %3</source>
+        <comment>the sample&apos;s text colour, its background, then the contrast lines</comment>
+        <translation>Testo %1 su %2. %3</translation>
     </message>
 </context>
 <context>

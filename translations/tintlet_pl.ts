@@ -181,6 +181,10 @@ Licencja MIT: wolno używać, zmieniać i udostępniać, bez żadnej gwarancji.
         <source>APCA Lc %1 — body text: %2, content text: %3, large text: %4, headlines: %5</source>
         <translation>APCA Lc %1 — tekst główny: %2, tekst treści: %3, duży tekst: %4, nagłówki: %5</translation>
     </message>
+    <message>
+        <source>Contrast %1:1 — AA normal text: %2, AA large text: %3, AAA normal text: %4</source>
+        <translation>Kontrast %1:1 — AA zwykły tekst: %2, AA duży tekst: %3, AAA zwykły tekst: %4</translation>
+    </message>
 </context>
 <context>
     <name>CopyAsMenu</name>
@@ -810,6 +814,11 @@ tekst</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Text %1 on %2. %3</source>
+        <comment>the sample&apos;s text colour, its background, then the contrast lines</comment>
+        <translation>Tekst %1 na %2. %3</translation>
     </message>
 </context>
 <context>

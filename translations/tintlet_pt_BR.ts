@@ -182,6 +182,10 @@ Licença MIT: livre para usar, modificar e compartilhar, sem nenhuma garantia.
         <source>APCA Lc %1 — body text: %2, content text: %3, large text: %4, headlines: %5</source>
         <translation>APCA Lc %1 — texto corrido: %2, texto de conteúdo: %3, texto grande: %4, títulos: %5</translation>
     </message>
+    <message>
+        <source>Contrast %1:1 — AA normal text: %2, AA large text: %3, AAA normal text: %4</source>
+        <translation>Contraste %1:1 — AA texto normal: %2, AA texto grande: %3, AAA texto normal: %4</translation>
+    </message>
 </context>
 <context>
     <name>CopyAsMenu</name>
@@ -810,6 +814,11 @@ colorido</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&quot;%1&quot; não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>Text %1 on %2. %3</source>
+        <comment>the sample&apos;s text colour, its background, then the contrast lines</comment>
+        <translation>Texto %1 sobre %2. %3</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,12 @@ class German(unittest.TestCase):
                                ("label", "Vordergrundfarbe"), ("label", "Zahl"), ("slider", "Vordergrund: Rot"),
                                ("push button", "Bild speichern"), ("panel", "Beispiel")]:
                 self.assertIsNotNone(find(root, role, name), f"{role} {name!r}")
+            # The sample's description, its tooltip's lines after the pair.
+            self.assertEqual(find(root, "panel", "Beispiel").description,
+                             "Text 000000 auf FFFFFF. Kontrast 21.00:1 — AA normaler Text: erfüllt, "
+                             "AA großer Text: erfüllt, AAA normaler Text: erfüllt\n"
+                             "APCA Lc 106.0 — Fließtext: erfüllt, Inhaltstext: erfüllt, großer Text: erfüllt, "
+                             "Überschriften: erfüllt")
 
             # The toolbar's captions in the window's title.
             app.move(*app.control_center("save_but"))

@@ -60,10 +60,18 @@ TEST(Contrast, LuminanceRunsFromBlackToWhite)
     EXPECT_NEAR(relativeLuminance(packColour(0, 0, 255)), 0.0722, 1e-12);
 }
 
-TEST(Contrast, TextNamesEveryVerdict)
+// The figures and verdicts of the sample's WCAG line, which the program
+// words in the user's language (the widget tests read the line itself).
+TEST(Contrast, FiguresAndEveryVerdictOfTheLine)
 {
-    EXPECT_EQ(contrastText(contrastOf(packColour(0x77, 0x77, 0x77), kWhite)),
-              "Contrast 4.47:1 \u2014 AA normal text: fail, AA large text: pass, AAA normal text: fail");
-    EXPECT_EQ(contrastText(contrastOf(packColour(0, 0, 0), kWhite)),
-              "Contrast 21.00:1 \u2014 AA normal text: pass, AA large text: pass, AAA normal text: pass");
+    const Contrast grey = contrastOf(packColour(0x77, 0x77, 0x77), kWhite);
+    EXPECT_EQ(ratioText(grey.ratio), "4.47");
+    EXPECT_FALSE(grey.passesAaNormal());
+    EXPECT_TRUE(grey.passesAaLarge());
+    EXPECT_FALSE(grey.passesAaaNormal());
+    const Contrast black = contrastOf(packColour(0, 0, 0), kWhite);
+    EXPECT_EQ(ratioText(black.ratio), "21.00");
+    EXPECT_TRUE(black.passesAaNormal());
+    EXPECT_TRUE(black.passesAaLarge());
+    EXPECT_TRUE(black.passesAaaNormal());
 }

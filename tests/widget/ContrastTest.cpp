@@ -13,12 +13,14 @@
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Slider.h"
+#include "platform/system/Translations.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -122,6 +124,46 @@ private slots:
         setBackground(background.red(), background.green(), background.blue());
         QCOMPARE(MainForm->color_panel->toolTip(), tooltip);
         QVERIFY(MainForm->color_panel->accessibleDescription().endsWith(tooltip));
+    }
+
+    // The sample's tooltip and description in each language shipped: every
+    // line of them, the WCAG line included, in that language, none of its
+    // words left in English (the conditions' names are Portuguese and
+    // Italian too); German word for word.
+    void tooltipAndDescriptionInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("de") << QStringLiteral("de")
+                            << QStringLiteral("Text 888888 auf FFFFFF. Kontrast 3.54:1 — AA normaler Text: nicht erfüllt, "
+                                              "AA großer Text: erfüllt, AAA normaler Text: nicht erfüllt\n"
+                                              "APCA Lc 63.0 — Fließtext: nicht erfüllt, Inhaltstext: nicht erfüllt, "
+                                              "großer Text: erfüllt, Überschriften: erfüllt\n"
+                                              "Gesehen bei Protanopie: 888888 auf FFFFFF, Kontrast 3.54:1, APCA Lc 63.0");
+        for (const QString& language : QStringLiteral(TINTLET_LANGUAGES).split(QLatin1Char(','))) {
+            if (language != QLatin1String("de"))
+                QTest::newRow(qPrintable(language)) << language << QString();
+        }
+    }
+    void tooltipAndDescriptionInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, description);
+        Translations translations(QStringLiteral(TINTLET_TRANSLATIONS_DIR), {language});
+        QCOMPARE(translations.language(), language);
+        translations.install();
+        MainForm->setVision(colour::Vision::Protanopia);
+        setForeground(0x88, 0x88, 0x88);
+        const QString tooltip = MainForm->color_panel->toolTip();
+        const QString shown = MainForm->color_panel->accessibleDescription();
+        QVERIFY(shown.endsWith(tooltip));
+        QCOMPARE(tooltip.count(QLatin1Char('\n')), 2);
+        if (!description.isEmpty())
+            QCOMPARE(shown, description);
+        static const QRegularExpression english(QStringLiteral(
+            "\\b(Text [0-9A-F]{6} on|Contrast|contrast|normal text|large text|pass|fail|body text|content text|"
+            "headlines|Seen with|on FFFFFF)\\b"));
+        QVERIFY2(!english.match(shown).hasMatch(), qPrintable(shown));
     }
 
     // Showing the pair as seen with protanopia changes the sample on the
