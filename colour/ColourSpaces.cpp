@@ -131,11 +131,15 @@ const std::array<double, 256>& linearSteps()
     return steps;
 }
 
-Xyz xyzD65Of(ColourRef colour)
+Xyz xyzD65Of(const LinearRgb& linear)
 {
-    const auto& steps = linearSteps();
-    return times(kLinearSrgbToXyzD65, steps[static_cast<std::size_t>(redOf(colour))],
-                 steps[static_cast<std::size_t>(greenOf(colour))], steps[static_cast<std::size_t>(blueOf(colour))]);
+    return times(kLinearSrgbToXyzD65, linear.red, linear.green, linear.blue);
+}
+
+LinearRgb linearFromXyzD65(const Xyz& xyz)
+{
+    const Xyz linear = times(kXyzD65ToLinearSrgb, xyz.x, xyz.y, xyz.z);
+    return {linear.x, linear.y, linear.z};
 }
 
 } // namespace
@@ -172,6 +176,23 @@ double gammaEncoded(double linear)
     if (a <= 0.0031308)
         return linear * 12.92;
     return std::copysign(1.055 * std::pow(a, 1 / 2.4) - 0.055, linear);
+}
+
+LinearRgb toLinearRgb(ColourRef colour)
+{
+    const auto& steps = linearSteps();
+    return {steps[static_cast<std::size_t>(redOf(colour))], steps[static_cast<std::size_t>(greenOf(colour))],
+            steps[static_cast<std::size_t>(blueOf(colour))]};
+}
+
+LinearRgb toLinearRgb(const Rgb& rgb)
+{
+    return {linearised(rgb.red), linearised(rgb.green), linearised(rgb.blue)};
+}
+
+Rgb toRgb(const LinearRgb& linear)
+{
+    return {gammaEncoded(linear.red), gammaEncoded(linear.green), gammaEncoded(linear.blue)};
 }
 
 Hsl toHsl(const Rgb& c)
@@ -253,13 +274,12 @@ Rgb toRgb(const Cmyk& cmyk)
 
 Xyz toXyzD65(const Rgb& c)
 {
-    return times(kLinearSrgbToXyzD65, linearised(c.red), linearised(c.green), linearised(c.blue));
+    return xyzD65Of(toLinearRgb(c));
 }
 
 Rgb toRgbFromXyzD65(const Xyz& xyz)
 {
-    const Xyz linear = times(kXyzD65ToLinearSrgb, xyz.x, xyz.y, xyz.z);
-    return {gammaEncoded(linear.x), gammaEncoded(linear.y), gammaEncoded(linear.z)};
+    return toRgb(linearFromXyzD65(xyz));
 }
 
 Xyz d65ToD50(const Xyz& xyz)
@@ -297,12 +317,12 @@ Lab toLab(const Rgb& rgb)
 
 Lab toLab(ColourRef colour)
 {
-    return toLabFromXyzD50(d65ToD50(xyzD65Of(colour)));
+    return toLabFromXyzD50(d65ToD50(xyzD65Of(toLinearRgb(colour))));
 }
 
 OkLab toOkLab(ColourRef colour)
 {
-    return toOkLabFromXyzD65(xyzD65Of(colour));
+    return toOkLab(toLinearRgb(colour));
 }
 
 Rgb toRgb(const Lab& lab)
@@ -342,7 +362,17 @@ OkLab toOkLab(const Rgb& rgb)
 
 Rgb toRgb(const OkLab& lab)
 {
-    return toRgbFromXyzD65(toXyzD65(lab));
+    return toRgb(toLinearRgb(lab));
+}
+
+OkLab toOkLab(const LinearRgb& linear)
+{
+    return toOkLabFromXyzD65(xyzD65Of(linear));
+}
+
+LinearRgb toLinearRgb(const OkLab& lab)
+{
+    return linearFromXyzD65(toXyzD65(lab));
 }
 
 OkLch toOkLch(const OkLab& lab)

@@ -17,6 +17,13 @@ struct Rgb {
     double red = 0, green = 0, blue = 0;
 };
 
+// Linear-light sRGB, the transfer function undone: the space the contrast,
+// vision and gamut arithmetic works in. Each channel 0 to 1 inside the
+// gamut; like Rgb, never clamped.
+struct LinearRgb {
+    double red = 0, green = 0, blue = 0;
+};
+
 // Hue in degrees [0, 360), the other components 0 to 1.
 struct Hsl {
     double hue = 0, saturation = 0, lightness = 0;
@@ -70,6 +77,12 @@ bool inEightBitGamut(const Rgb& rgb);
 double linearised(double channel);
 double gammaEncoded(double linear);
 
+// The same for all three channels. An 8-bit colour goes through the table
+// of the 256 linear values (identical to linearised() of each step).
+LinearRgb toLinearRgb(ColourRef colour);
+LinearRgb toLinearRgb(const Rgb& rgb);
+Rgb toRgb(const LinearRgb& linear);
+
 Hsl toHsl(const Rgb& rgb);
 Rgb toRgb(const Hsl& hsl);
 Hsv toHsv(const Rgb& rgb);
@@ -102,6 +115,8 @@ OkLab toOkLabFromXyzD65(const Xyz& xyz);
 Xyz toXyzD65(const OkLab& lab);
 OkLab toOkLab(const Rgb& rgb);
 Rgb toRgb(const OkLab& lab);
+OkLab toOkLab(const LinearRgb& linear);
+LinearRgb toLinearRgb(const OkLab& lab);
 OkLch toOkLch(const OkLab& lab);
 OkLab toOkLab(const OkLch& lch);
 

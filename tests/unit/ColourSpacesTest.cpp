@@ -185,6 +185,41 @@ TEST(ColourSpaces, EveryConversionComesBackWhereItStarted)
     }
 }
 
+// The contrast, vision and nearest-colour arithmetic take 8-bit colours
+// through the table of linear steps and work on linear values they never
+// clamp: the table must give exactly what the transfer function gives, and
+// a colour outside sRGB must stay outside on its way through OKLab.
+TEST(ColourSpaces, LinearFormsAgreeWithTheTransferFunctionAndStayUnclamped)
+{
+    for (int v = 0; v < 256; ++v) {
+        const ColourRef colour = packColour(v, 255 - v, (v * 7) % 256);
+        const Rgb rgb = toRgb(colour);
+        const LinearRgb table = toLinearRgb(colour);
+        const LinearRgb computed = toLinearRgb(rgb);
+        ASSERT_EQ(table.red, linearised(rgb.red)) << v;
+        ASSERT_EQ(table.red, computed.red) << v;
+        ASSERT_EQ(table.green, computed.green) << v;
+        ASSERT_EQ(table.blue, computed.blue) << v;
+        const OkLab fromTable = toOkLab(colour);
+        const OkLab fromRgb = toOkLab(rgb);
+        ASSERT_EQ(fromTable.lightness, fromRgb.lightness) << v;
+        ASSERT_EQ(fromTable.a, fromRgb.a) << v;
+        ASSERT_EQ(fromTable.b, fromRgb.b) << v;
+        ASSERT_EQ(toColourRef(toRgb(table)), colour) << v;
+    }
+    // A green lighter and more saturated than sRGB holds, and back.
+    const LinearRgb outside = toLinearRgb(toOkLab(OkLch{0.9, 0.3, 150}));
+    EXPECT_LT(outside.red, 0);
+    EXPECT_GT(outside.green, 1);
+    const LinearRgb back = toLinearRgb(toOkLab(outside));
+    EXPECT_NEAR(back.red, outside.red, 1e-12);
+    EXPECT_NEAR(back.green, outside.green, 1e-12);
+    EXPECT_NEAR(back.blue, outside.blue, 1e-12);
+    const Rgb encoded = toRgb(outside);
+    EXPECT_EQ(encoded.red, gammaEncoded(outside.red));
+    EXPECT_GT(encoded.green, 1);
+}
+
 TEST(ColourSpaces, CylindricalModelsMatchCssColour4sTables)
 {
     // Cells of CSS Color 4's HSL tables, which give each hue at steps of
