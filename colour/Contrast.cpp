@@ -1,26 +1,23 @@
 #include "Contrast.h"
 
+#include "ColourSpaces.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace colour {
-namespace {
-
-double linearised(int channel)
-{
-    // The sRGB transfer function's own break point; the older 0.03928 of
-    // the guidelines' text falls between the same two 8-bit values (10 and
-    // 11), so both give the same result here.
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-} // namespace
 
 double relativeLuminance(ColourRef colour)
 {
-    return 0.2126 * linearised(redOf(colour)) + 0.7152 * linearised(greenOf(colour))
-         + 0.0722 * linearised(blueOf(colour));
+    // The sRGB transfer function's own break point (0.04045); the older
+    // 0.03928 of the guidelines' text falls between the same two 8-bit
+    // values (10 and 11), so both give the same result here.
+    return relativeLuminance(toLinearRgb(colour));
+}
+
+double relativeLuminance(const LinearRgb& linear)
+{
+    return 0.2126 * linear.red + 0.7152 * linear.green + 0.0722 * linear.blue;
 }
 
 Contrast contrastOf(ColourRef foreground, ColourRef background)
@@ -41,6 +38,5 @@ std::string ratioText(double ratio)
     const long long fraction = hundredths % 100;
     return std::to_string(hundredths / 100) + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
 }
-
 
 } // namespace colour

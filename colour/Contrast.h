@@ -6,6 +6,8 @@
 
 namespace colour {
 
+struct LinearRgb; // ColourSpaces.h
+
 // How well a text colour stands out from its background, after the Web
 // Content Accessibility Guidelines 2.x: the ratio (L1 + 0.05) / (L2 + 0.05)
 // of the lighter colour's relative luminance L1 to the darker's L2, from
@@ -31,8 +33,10 @@ struct Contrast {
 
 // The relative luminance of an sRGB colour, 0 (black) to 1 (white): each
 // channel linearised by the sRGB transfer function, then weighted 0.2126
-// red, 0.7152 green, 0.0722 blue.
+// red, 0.7152 green, 0.0722 blue. The second form takes the channels
+// already linear.
 double relativeLuminance(ColourRef colour);
+double relativeLuminance(const LinearRgb& linear);
 
 Contrast contrastOf(ColourRef foreground, ColourRef background);
 
