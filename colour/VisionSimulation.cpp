@@ -1,13 +1,13 @@
 #include "VisionSimulation.h"
 
-#include <algorithm>
-#include <cmath>
+#include "ColourSpaces.h"
+#include "Contrast.h"
 
 namespace colour {
 namespace {
 
 using Matrix = std::array<std::array<double, 3>, 3>;
-using Linear = std::array<double, 3>;
+using Row = std::array<double, 3>;
 
 // Machado, Oliveira and Fernandes, "A Physiologically-based Model for
 // Simulation of Color Vision Deficiency" (2009), severity 1.0, on linear
@@ -40,35 +40,19 @@ constexpr Matrix kTritanopia660 = {{
     {0.06154, 0.81526, 0.12320},
     {-0.37562, 1.12767, 0.24796},
 }};
-constexpr Linear kTritanopiaSeparation = {0.03901, -0.02788, -0.01113};
+constexpr Row kTritanopiaSeparation = {0.03901, -0.02788, -0.01113};
 
-// Relative luminance weights of the sRGB primaries.
-constexpr Linear kLuminance = {0.2126, 0.7152, 0.0722};
-
-double decoded(int channel)
+double dot(const Row& row, const LinearRgb& v)
 {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return row[0] * v.red + row[1] * v.green + row[2] * v.blue;
 }
 
-int encoded(double linear)
-{
-    const double l = std::clamp(linear, 0.0, 1.0);
-    const double c = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
-    return static_cast<int>(std::lround(c * 255.0));
-}
-
-double dot(const Linear& a, const Linear& b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-Linear times(const Matrix& m, const Linear& v)
+LinearRgb times(const Matrix& m, const LinearRgb& v)
 {
     return {dot(m[0], v), dot(m[1], v), dot(m[2], v)};
 }
 
-Linear simulated(Vision vision, const Linear& rgb)
+LinearRgb simulated(Vision vision, const LinearRgb& rgb)
 {
     switch (vision) {
     case Vision::Normal:
@@ -78,9 +62,9 @@ Linear simulated(Vision vision, const Linear& rgb)
     case Vision::Deuteranopia:
         return times(kDeuteranopia, rgb);
     case Vision::Tritanopia:
-        return times(dot(rgb, kTritanopiaSeparation) >= 0 ? kTritanopia485 : kTritanopia660, rgb);
+        return times(dot(kTritanopiaSeparation, rgb) >= 0 ? kTritanopia485 : kTritanopia660, rgb);
     case Vision::Achromatopsia: {
-        const double y = dot(rgb, kLuminance);
+        const double y = relativeLuminance(rgb);
         return {y, y, y};
     }
     }
@@ -93,8 +77,9 @@ ColourRef simulateVision(Vision vision, ColourRef colour)
 {
     if (vision == Vision::Normal)
         return colour;
-    const Linear seen = simulated(vision, {decoded(redOf(colour)), decoded(greenOf(colour)), decoded(blueOf(colour))});
-    return packColour(encoded(seen[0]), encoded(seen[1]), encoded(seen[2]));
+    // Rounding to 8 bits clamps each channel into 0 to 255, which is the
+    // clip into 0 to 1 that the models call for.
+    return toColourRef(toRgb(simulated(vision, toLinearRgb(colour))));
 }
 
 } // namespace colour
