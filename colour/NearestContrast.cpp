@@ -1,67 +1,28 @@
 #include "NearestContrast.h"
 
+#include "ColourSpaces.h"
 #include "Contrast.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <utility>
 
 namespace colour {
 namespace {
 
-// OKLab and OKLCH after Björn Ottosson's published matrices, on linear
-// sRGB. Kept here, private, until the colour model has one shared set of
-// conversions.
-struct OkLch {
-    double lightness, chroma, hue; // hue in radians
-};
-
-using Linear = std::array<double, 3>;
-
-double decoded(int channel)
+// The colour of that lightness, hue and chroma in linear sRGB, unclamped,
+// so that the search can tell whether sRGB holds it.
+LinearRgb linearAt(const OkLch& lch)
 {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return toLinearRgb(toOkLab(lch));
 }
 
-int encoded(double linear)
-{
-    const double l = std::clamp(linear, 0.0, 1.0);
-    const double c = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
-    return static_cast<int>(std::lround(c * 255.0));
-}
-
-OkLch toOkLch(ColourRef colour)
-{
-    const double r = decoded(redOf(colour)), g = decoded(greenOf(colour)), b = decoded(blueOf(colour));
-    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
-    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
-    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-    const double lightness = 0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s;
-    const double a = 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s;
-    const double bb = 0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s;
-    return {lightness, std::hypot(a, bb), std::atan2(bb, a)};
-}
-
-Linear toLinear(const OkLch& lch)
-{
-    const double a = lch.chroma * std::cos(lch.hue);
-    const double b = lch.chroma * std::sin(lch.hue);
-    const double l = std::pow(lch.lightness + 0.3963377774 * a + 0.2158037573 * b, 3);
-    const double m = std::pow(lch.lightness - 0.1055613458 * a - 0.0638541728 * b, 3);
-    const double s = std::pow(lch.lightness - 0.0894841775 * a - 1.2914855480 * b, 3);
-    return {4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s,
-            -1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s,
-            -0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s};
-}
-
-bool inGamut(const Linear& rgb)
+bool inGamut(const LinearRgb& rgb)
 {
     // The allowance only absorbs the matrices' rounding: white itself comes
     // back a few units in the last place above 1.
     constexpr double kAllowance = 1e-9;
-    return std::all_of(rgb.begin(), rgb.end(), [](double c) { return c >= -kAllowance && c <= 1.0 + kAllowance; });
+    auto inside = [](double c) { return c >= -kAllowance && c <= 1.0 + kAllowance; };
+    return inside(rgb.red) && inside(rgb.green) && inside(rgb.blue);
 }
 
 // Whether the moved colour at this lightness passes, and which colour it is.
@@ -80,14 +41,14 @@ Candidate candidateAt(ColourRef moved, double lightness, ColourRef fixed)
 
 double oklchLightness(ColourRef colour)
 {
-    return toOkLch(colour).lightness;
+    return toOkLab(colour).lightness;
 }
 
 ColourRef withOklchLightness(ColourRef colour, double lightness)
 {
-    OkLch lch = toOkLch(colour);
+    OkLch lch = toOkLch(toOkLab(colour));
     lch.lightness = std::clamp(lightness, 0.0, 1.0);
-    Linear rgb = toLinear(lch);
+    LinearRgb rgb = linearAt(lch);
     if (!inGamut(rgb)) {
         // The largest chroma up to the colour's own that sRGB holds at this
         // lightness and hue; chroma 0, a grey, always fits.
@@ -96,14 +57,15 @@ ColourRef withOklchLightness(ColourRef colour, double lightness)
         // one 8-bit step of a channel moves it.
         for (int i = 0; i < 24; ++i) {
             const double chroma = (inside + outside) / 2;
-            if (inGamut(toLinear({lch.lightness, chroma, lch.hue})))
+            if (inGamut(linearAt({lch.lightness, chroma, lch.hue})))
                 inside = chroma;
             else
                 outside = chroma;
         }
-        rgb = toLinear({lch.lightness, inside, lch.hue});
+        rgb = linearAt({lch.lightness, inside, lch.hue});
     }
-    return packColour(encoded(rgb[0]), encoded(rgb[1]), encoded(rgb[2]));
+    // Rounding to 8 bits clamps the allowance's last-place overshoot away.
+    return toColourRef(toRgb(rgb));
 }
 
 std::optional<PassingColour> nearestPassingColour(ColourRef moved, ColourRef fixed)
