@@ -17,8 +17,15 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <optional>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -121,12 +128,79 @@ QSize rootSize()
     return QSize(qRound((all.x() + all.width()) * ratio), qRound((all.y() + all.height()) * ratio));
 }
 
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString notReadable(const QString& reason)
+{
+    return Texts::tr("The screenshot the desktop's portal wrote could not be read (%1).").arg(reason);
+}
+
+// Now, by the coarse clock that file systems stamp new files with: a file
+// made after this moment is never stamped earlier.
+timespec fileSystemNow()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return now;
+}
+
+// Opens the file the portal's answer names, for reading, only when it is a
+// regular file: a named pipe or a device could hold the read, and the
+// program, for good. The name is looked at before anything is opened, and
+// what was opened again, without waiting, in case the name changed hands in
+// between. Throws ScreenReadError otherwise.
+int openRegularFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat named {};
+    if (::stat(name.constData(), &named) != 0)
+        fail(notReadable(systemError(errno)));
+    const QString notRegular =
+        Texts::tr("The desktop's screenshot portal named %1 as its screenshot, which is not a regular file.");
+    if (!S_ISREG(named.st_mode))
+        fail(notRegular.arg(path));
+    const int file = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0)
+        fail(notReadable(systemError(errno)));
+    struct stat opened {};
+    if (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(file);
+        fail(notRegular.arg(path));
+    }
+    return file;
+}
+
+// Whether `file`, opened from `path`, is plainly the portal's answer to the
+// request sent at `requested`: still under that name, a regular file, this
+// user's, and made since the request. Anything else an answer may name is
+// left alone: a program that owns the portal's name on the bus, or a faulty
+// back end, could name any file.
+bool isTheAnswer(int file, const QString& path, const timespec& requested)
+{
+    struct statx opened {};
+    struct statx named {};
+    if (::statx(file, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &opened) != 0
+        || ::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &named) != 0)
+        return false;
+    const bool sameFile = opened.stx_ino == named.stx_ino && opened.stx_dev_major == named.stx_dev_major
+        && opened.stx_dev_minor == named.stx_dev_minor;
+    // Without a birth time the file's age is unknown, and it stays.
+    const bool made = (opened.stx_mask & STATX_BTIME) != 0;
+    const statx_timestamp& birth = opened.stx_btime;
+    const bool madeSince = made
+        && (birth.tv_sec > requested.tv_sec || (birth.tv_sec == requested.tv_sec && birth.tv_nsec >= requested.tv_nsec));
+    return sameFile && S_ISREG(opened.stx_mode) && opened.stx_uid == ::geteuid() && madeSince;
+}
+
 // Reads the portal's PNG with Qt's own PNG reader only: the file is
 // named by another process, and no other image plugin has any business
 // with it.
-QImage readPng(const QString& path, QString* error)
+QImage readPng(QFile& file, QString* error)
 {
-    QImageReader reader(path, "png");
+    QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
@@ -178,6 +252,7 @@ QImage PortalScreenReader::screenshot()
     options.insert(QStringLiteral("interactive"), false);
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kScreenshotInterface, QStringLiteral("Screenshot"));
     call << QString() << options;
+    const timespec requested = fileSystemNow();
     QDBusPendingCallWatcher watcher(bus.asyncCall(call, int(m_timeout.count())));
 
     std::optional<QDBusError> callError;
@@ -218,12 +293,16 @@ QImage PortalScreenReader::screenshot()
                        "back end is installed with what it needs (xdg-desktop-portal-wlr needs grim). Run \"tintlet "
                        "--check-screen\" to see how Tintlet reads the screen here."));
 
+    QFile picture;
+    picture.open(openRegularFile(file), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     QString readError;
-    QImage image = readPng(file, &readError);
-    // The file is ours to get rid of: the portal wrote it for this one read.
-    QFile::remove(file);
+    QImage image = readPng(picture, &readError);
+    // The portal wrote the file for this one read, so it is ours to get rid
+    // of; nothing else is.
+    if (isTheAnswer(picture.handle(), file, requested))
+        ::unlink(QFile::encodeName(file).constData());
     if (image.isNull())
-        fail(Texts::tr("The screenshot the desktop's portal wrote could not be read (%1).").arg(readError));
+        fail(notReadable(readError));
     return image;
 }
 

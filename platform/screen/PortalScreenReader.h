@@ -13,8 +13,9 @@ namespace platform {
 // (org.freedesktop.portal.Screenshot on the session bus), the one way a
 // Wayland compositor lets a program see other programs' windows. The portal
 // writes a PNG of the whole screen; the reader takes the rectangle asked for
-// out of it and deletes the file. The same calls serve every desktop that
-// has a portal back end, so nothing here knows which desktop it is.
+// out of it and deletes the file, when it is plainly the one the portal made
+// for the request. The same calls serve every desktop that has a portal back
+// end, so nothing here knows which desktop it is.
 class PortalScreenReader final : public ScreenReader {
 public:
     // How long a read waits for the portal's answer: longer than a desktop's
@@ -36,6 +37,7 @@ public:
 
 private:
     // The whole screen as the portal gives it, the file it wrote deleted.
+    // Reads only a regular file, so nothing the answer names can hold it.
     QImage screenshot();
 
     std::chrono::milliseconds m_timeout;

@@ -1,7 +1,8 @@
 // The Screenshot portal reader against a portal of the test's own on a
 // private session bus (the test runs under dbus-run-session): what it crops,
-// how it maps a scaled screen, that it deletes the portal's file, and the
-// error for every way the portal can fail.
+// how it maps a scaled screen, that it deletes the portal's file and no
+// other, that it reads no file that could block it, and the error for every
+// way the portal can fail.
 
 #include "platform/screen/PortalScreenReader.h"
 #include "platform/screen/X11ScreenReader.h"
@@ -17,7 +18,14 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::PortalScreenReader;
 using platform::X11DisplayLayout;
@@ -56,12 +64,24 @@ class FakePortal : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
 public:
-    enum class Answer { Picture, Refused, Failed, Silent, NotAPicture };
+    enum class Answer {
+        Picture,
+        Refused,
+        Failed,
+        Silent,
+        NotAPicture,
+        // The answer names `named`, a file that was there before the request.
+        Named,
+        // A new picture, as the portal writes one, but of another user.
+        OthersPicture,
+        NamedPipe,
+    };
 
     Answer answer = Answer::Picture;
     double scale = 1;
     QSize root;
     QString folder;
+    QString named;
     QString lastFile;
     QVariantMap lastOptions;
 
@@ -76,18 +96,36 @@ public slots:
         uint code = 0;
         QVariantMap results;
         lastFile = folder + QStringLiteral("/Screenshot.png");
+        const QString uri = QUrl::fromLocalFile(lastFile).toString();
         switch (answer) {
         case Answer::Picture:
             screenPicture(root, scale).save(lastFile, "PNG");
-            results.insert(QStringLiteral("uri"), QUrl::fromLocalFile(lastFile).toString());
+            results.insert(QStringLiteral("uri"), uri);
             break;
         case Answer::NotAPicture: {
             QFile file(lastFile);
             file.open(QIODevice::WriteOnly);
             file.write("not a picture");
-            results.insert(QStringLiteral("uri"), QUrl::fromLocalFile(lastFile).toString());
+            results.insert(QStringLiteral("uri"), uri);
             break;
         }
+        case Answer::Named:
+            lastFile = named;
+            results.insert(QStringLiteral("uri"), QUrl::fromLocalFile(named).toString());
+            break;
+        case Answer::OthersPicture:
+            screenPicture(root, scale).save(lastFile, "PNG");
+            // The user nobody's, as on a system where another user's
+            // program answers on this bus.
+            if (::chown(QFile::encodeName(lastFile).constData(), 65534, 65534) != 0)
+                qFatal("cannot give the picture to another user");
+            results.insert(QStringLiteral("uri"), uri);
+            break;
+        case Answer::NamedPipe:
+            if (::mkfifo(QFile::encodeName(lastFile).constData(), 0600) != 0)
+                qFatal("cannot make a named pipe");
+            results.insert(QStringLiteral("uri"), uri);
+            break;
         case Answer::Refused:
             code = 1;
             break;
@@ -107,6 +145,64 @@ public slots:
         return QDBusObjectPath(path);
     }
 };
+
+// Watches a named pipe from another thread for a reader: a writer's
+// non-blocking open succeeds only while someone has the pipe open for
+// reading, or waits in open() for a writer. The watcher's open and close
+// then let that reader go on, with nothing to read, so a reader that was
+// blocked on the pipe ends instead of hanging the test.
+class PipeReaderWatch {
+public:
+    explicit PipeReaderWatch(const QString& pipe)
+        : m_thread([this, path = QFile::encodeName(pipe)] {
+            while (!m_stop) {
+                const int end = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (end >= 0) {
+                    m_opened = true;
+                    ::close(end);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        })
+    {
+    }
+    ~PipeReaderWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+    bool sawAReader() const { return m_opened; }
+
+private:
+    std::atomic<bool> m_stop {false};
+    std::atomic<bool> m_opened {false};
+    std::thread m_thread;
+};
+
+// When a file came into being, in the file system's clock.
+timespec birthOf(const QString& path)
+{
+    struct statx info {};
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_BTIME, &info) != 0
+        || !(info.stx_mask & STATX_BTIME))
+        return {};
+    return {time_t(info.stx_btime.tv_sec), long(info.stx_btime.tv_nsec)};
+}
+
+bool clockHasPassed(const timespec& moment)
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return now.tv_sec > moment.tv_sec || (now.tv_sec == moment.tv_sec && now.tv_nsec > moment.tv_nsec);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -210,6 +306,78 @@ private slots:
         QVERIFY2(message.contains(says), qPrintable(message));
         if (!m_portal.lastFile.isEmpty())
             QVERIFY2(!QFile::exists(m_portal.lastFile), "a file that was no picture is deleted too");
+    }
+
+    // Only the portal's answer to this request is deleted: a regular file
+    // of this user's, new since the request. Whatever else an answer names
+    // stays as it was, whether it reads as a picture or not.
+    void deletesNoFileButThePortalsNewOne_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("aPicture");
+        QTest::newRow("a picture from before the request") << "holiday.png" << true;
+        QTest::newRow("a document from before the request") << "thesis.txt" << false;
+        QTest::newRow("a new picture of another user") << "" << true;
+    }
+
+    void deletesNoFileButThePortalsNewOne()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, aPicture);
+        registerPortal();
+        QByteArray before;
+        if (file.isEmpty()) {
+            if (::geteuid() != 0)
+                QSKIP("giving a file to another user needs root");
+            m_portal.answer = FakePortal::Answer::OthersPicture;
+            file = m_folder.filePath(QStringLiteral("Screenshot.png"));
+        } else {
+            file = m_folder.filePath(file);
+            if (aPicture) {
+                QVERIFY(screenPicture(m_root, 1).save(file, "PNG"));
+            } else {
+                QFile document(file);
+                QVERIFY(document.open(QIODevice::WriteOnly));
+                document.write("Chapter 1\n");
+            }
+            before = contentOf(file);
+            m_portal.answer = FakePortal::Answer::Named;
+            m_portal.named = file;
+            // The request comes later than the file, by the file system's
+            // clock.
+            QTRY_VERIFY(clockHasPassed(birthOf(file)));
+        }
+        PortalScreenReader reader(std::make_unique<X11DisplayLayout>(), std::chrono::milliseconds(5000));
+        const QString message = errorOf(reader, QRect(0, 0, 10, 10));
+        QVERIFY2(QFile::exists(file), "the file is gone");
+        if (!before.isEmpty())
+            QVERIFY2(contentOf(file) == before, "the file changed");
+        QFile::remove(file);
+        if (aPicture)
+            QCOMPARE(message, QStringLiteral("(no error)"));
+        else
+            QVERIFY2(message.contains(QLatin1String("could not be read")), qPrintable(message));
+    }
+
+    // A named pipe would hold a reader that opens it until a writer comes.
+    // The reader must refuse it without opening it, and leave it.
+    void aNamedPipeIsNeitherReadNorDeleted()
+    {
+        registerPortal();
+        m_portal.answer = FakePortal::Answer::NamedPipe;
+        const QString pipe = m_folder.filePath(QStringLiteral("Screenshot.png"));
+        PortalScreenReader reader(std::make_unique<X11DisplayLayout>(), std::chrono::milliseconds(5000));
+        QString message;
+        {
+            const PipeReaderWatch watch(pipe);
+            message = errorOf(reader, QRect(0, 0, 10, 10));
+            QVERIFY2(!watch.sawAReader(), "the reader opened the named pipe");
+        }
+        struct stat info {};
+        const bool kept = ::lstat(QFile::encodeName(pipe).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+        QFile::remove(pipe);
+        QVERIFY2(kept, "the named pipe is gone");
+        QVERIFY2(message.contains(QLatin1String("not a regular file")), qPrintable(message));
     }
 
 private:
