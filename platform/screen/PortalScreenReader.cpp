@@ -128,6 +128,10 @@ QSize rootSize()
     return QSize(qRound((all.x() + all.width()) * ratio), qRound((all.y() + all.height()) * ratio));
 }
 
+// How often the wait for the portal looks whether the bus is still there:
+// nothing else tells that the session bus has gone.
+constexpr std::chrono::milliseconds kBusCheckInterval{100};
+
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -273,11 +277,23 @@ QImage PortalScreenReader::screenshot()
         }
     });
     QTimer::singleShot(m_timeout, &loop, &QEventLoop::quit);
+    // A bus that goes away sends nothing more: without a look now and then,
+    // the wait would run to its end.
+    QTimer busCheck;
+    QObject::connect(&busCheck, &QTimer::timeout, &loop, [&] {
+        if (!bus.isConnected())
+            loop.quit();
+    });
+    busCheck.start(kBusCheckInterval);
     // Like the wait for the screen to settle, the wait for the portal lets
     // no input reach the program's windows, which are off the screen.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    busCheck.stop();
     listen(bus, path, &catcher, false);
 
+    if (!bus.isConnected())
+        fail(Texts::tr("The session bus closed while Tintlet waited for the desktop's screenshot portal, as when "
+                       "the desktop session ends. No screenshot was taken."));
     if (callError)
         fail(callFailure(*callError));
     if (!catcher.code)
@@ -288,7 +304,15 @@ QImage PortalScreenReader::screenshot()
     if (*catcher.code == 1)
         fail(Texts::tr("The desktop did not let Tintlet take a screenshot. Allow screenshots for Tintlet in the "
                        "desktop's privacy settings (GNOME asks the first time), then try again."));
-    if (*catcher.code != 0 || file.isEmpty())
+    // The portal runs and has answered, so installing or starting it is no
+    // advice here.
+    if (*catcher.code != 0)
+        fail(Texts::tr("The desktop's screenshot portal reported an error and took no screenshot (response %1). Try "
+                       "again; if the error stays, the log of this desktop's portal back end tells why "
+                       "(xdg-desktop-portal-wlr, for one, fails so without grim). Run \"tintlet --check-screen\" to "
+                       "see how Tintlet reads the screen here.")
+                 .arg(*catcher.code));
+    if (file.isEmpty())
         fail(Texts::tr("The desktop's screenshot portal could not take a screenshot. Check that this desktop's portal "
                        "back end is installed with what it needs (xdg-desktop-portal-wlr needs grim). Run \"tintlet "
                        "--check-screen\" to see how Tintlet reads the screen here."));

@@ -37,7 +37,8 @@ public:
 
 private:
     // The whole screen as the portal gives it, the file it wrote deleted.
-    // Reads only a regular file, so nothing the answer names can hold it.
+    // Reads only a regular file, so nothing the answer names can hold it;
+    // fails at once when the session bus goes away.
     QImage screenshot();
 
     std::chrono::milliseconds m_timeout;

@@ -8,8 +8,10 @@
 #include "platform/screen/X11ScreenReader.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <thread>
 
 #include <fcntl.h>
@@ -59,6 +62,12 @@ QImage screenPicture(QSize root, double scale)
     return image;
 }
 
+// The bus daemon's own process: the bus answers for itself.
+pid_t busDaemon()
+{
+    return pid_t(QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.freedesktop.DBus")).value());
+}
+
 // Answers org.freedesktop.portal.Screenshot.Screenshot the way it is told.
 class FakePortal : public QObject {
     Q_OBJECT
@@ -75,6 +84,8 @@ public:
         // A new picture, as the portal writes one, but of another user.
         OthersPicture,
         NamedPipe,
+        BusDiesBeforeReply,
+        BusDiesAwaitingAnswer,
     };
 
     Answer answer = Answer::Picture;
@@ -133,6 +144,12 @@ public slots:
             code = 2;
             break;
         case Answer::Silent:
+            return QDBusObjectPath(path);
+        case Answer::BusDiesBeforeReply:
+            ::kill(busDaemon(), SIGKILL);
+            return QDBusObjectPath(path);
+        case Answer::BusDiesAwaitingAnswer:
+            QTimer::singleShot(20, this, [] { ::kill(busDaemon(), SIGKILL); });
             return QDBusObjectPath(path);
         }
         // The answer comes after the call has returned, as the portal's does.
@@ -288,22 +305,28 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("says");
-        QTest::newRow("refused") << int(FakePortal::Answer::Refused) << "privacy settings";
-        QTest::newRow("failed") << int(FakePortal::Answer::Failed) << "could not take a screenshot";
-        QTest::newRow("no answer") << int(FakePortal::Answer::Silent) << "did not answer within 0.5 s";
-        QTest::newRow("not a picture") << int(FakePortal::Answer::NotAPicture) << "could not be read";
+        QTest::addColumn<QString>("neverSays");
+        QTest::newRow("refused") << int(FakePortal::Answer::Refused) << "privacy settings" << "";
+        // The portal runs and answered: installing or starting it is no
+        // advice for its error.
+        QTest::newRow("failed") << int(FakePortal::Answer::Failed) << "reported an error" << "install";
+        QTest::newRow("no answer") << int(FakePortal::Answer::Silent) << "did not answer within 0.5 s" << "";
+        QTest::newRow("not a picture") << int(FakePortal::Answer::NotAPicture) << "could not be read" << "";
     }
 
     void everyFailureIsAnErrorThatNamesIt()
     {
         QFETCH(int, answer);
         QFETCH(QString, says);
+        QFETCH(QString, neverSays);
         registerPortal();
         m_portal.answer = FakePortal::Answer(answer);
         m_portal.lastFile.clear();
         PortalScreenReader reader(std::make_unique<X11DisplayLayout>(), std::chrono::milliseconds(500));
         const QString message = errorOf(reader, QRect(0, 0, 10, 10));
         QVERIFY2(message.contains(says), qPrintable(message));
+        if (!neverSays.isEmpty())
+            QVERIFY2(!message.contains(neverSays, Qt::CaseInsensitive), qPrintable(message));
         if (!m_portal.lastFile.isEmpty())
             QVERIFY2(!QFile::exists(m_portal.lastFile), "a file that was no picture is deleted too");
     }
@@ -378,6 +401,34 @@ private slots:
         QFile::remove(pipe);
         QVERIFY2(kept, "the named pipe is gone");
         QVERIFY2(message.contains(QLatin1String("not a regular file")), qPrintable(message));
+    }
+
+    // The session bus ending (the desktop session going away) ends the
+    // wait at once, with an error that says so, whether the portal's call
+    // has returned yet or not. This ends the test's bus, so each case runs
+    // in a process of its own (see CMakeLists.txt).
+    void aBusThatDiesMidCallIsReportedAtOnce_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("before the call returns") << int(FakePortal::Answer::BusDiesBeforeReply);
+        QTest::newRow("while the answer is awaited") << int(FakePortal::Answer::BusDiesAwaitingAnswer);
+    }
+
+    void aBusThatDiesMidCallIsReportedAtOnce()
+    {
+        if (!qEnvironmentVariableIsSet("TINTLET_TEST_ENDS_THE_BUS"))
+            QSKIP("ends the session bus, so runs alone in a process of its own");
+        QFETCH(int, answer);
+        registerPortal();
+        m_portal.answer = FakePortal::Answer(answer);
+        const std::chrono::milliseconds limit(20000);
+        PortalScreenReader reader(std::make_unique<X11DisplayLayout>(), limit);
+        QElapsedTimer clock;
+        clock.start();
+        const QString message = errorOf(reader, QRect(0, 0, 10, 10));
+        QVERIFY2(message.contains(QLatin1String("session bus")), qPrintable(message));
+        QVERIFY2(!message.contains(QLatin1String("did not answer")), qPrintable(message));
+        QVERIFY2(clock.elapsed() < limit.count(), "the error came only with the time limit");
     }
 
 private:
