@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -29,6 +30,11 @@ struct HeldMessage {
 std::mutex heldLock;
 std::vector<HeldMessage> held;
 bool xcbComplained = false;
+// The display the xcb plugin tried, from its own message: the -display
+// option, when given, wins over DISPLAY.
+std::optional<QString> displayTried;
+
+const QLatin1String kCouldNotConnect("could not connect to display ");
 
 // The lines below in the user's language, looked up before the failure:
 // the application object that would look them up is the one failing.
@@ -44,7 +50,7 @@ FailureTexts failureTexts;
 QByteArray failureLine(const QString& qtMessage)
 {
     if (xcbComplained) {
-        const QString display = qEnvironmentVariable("DISPLAY");
+        const QString display = displayTried.value_or(qEnvironmentVariable("DISPLAY"));
         if (display.isEmpty())
             return failureTexts.notSet.toLocal8Bit();
         return failureTexts.cannotOpen.arg(display).toLocal8Bit();
@@ -68,8 +74,11 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         // Nothing half-built may run its destructors: end here.
         std::_Exit(1);
     }
-    if (context.category && std::strcmp(context.category, "qt.qpa.xcb") == 0)
+    if (context.category && std::strcmp(context.category, "qt.qpa.xcb") == 0) {
         xcbComplained = true;
+        if (text.startsWith(kCouldNotConnect))
+            displayTried = text.mid(kCouldNotConnect.size()).trimmed();
+    }
     held.push_back({type, context.category, context.file, context.function, context.line, text});
 }
 
@@ -104,6 +113,7 @@ void NoDisplayReport::displayOpened()
         const std::lock_guard lock(heldLock);
         messages.swap(held);
         xcbComplained = false;
+        displayTried.reset();
     }
     for (const HeldMessage& m : messages) {
         const QMessageLogContext context(orNull(m.file), m.line, orNull(m.function), orNull(m.category));

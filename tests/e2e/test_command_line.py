@@ -11,12 +11,19 @@ import unittest
 TINTLET = os.environ.get("TINTLET", "tintlet")
 
 
-def unused_display():
-    """A display number no X server listens on here."""
+def unused_displays(count=1):
+    """Display numbers no X server listens on here."""
+    found = []
     for number in range(150, 400):
         if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
-            return f":{number}"
+            found.append(f":{number}")
+            if len(found) == count:
+                return found
     raise AssertionError("no free display number")
+
+
+def unused_display():
+    return unused_displays()[0]
 
 
 def run_tintlet(*args, display=None, stdout=subprocess.PIPE):
@@ -63,15 +70,18 @@ class Answers(unittest.TestCase):
 
 class NoDisplay(unittest.TestCase):
     def test_one_line_and_status_1(self):
-        free = unused_display()
+        free, other = unused_displays(2)
         cases = [
-            ("DISPLAY unset", None, "DISPLAY is not set"),
-            ("DISPLAY empty", "", "DISPLAY is not set"),
-            ("no server there", free, f'cannot open the X display "{free}"'),
+            ("DISPLAY unset", None, [], "DISPLAY is not set"),
+            ("DISPLAY empty", "", [], "DISPLAY is not set"),
+            ("no server there", free, [], f'cannot open the X display "{free}"'),
+            # The line names the display that was tried, not DISPLAY.
+            ("-display given", other, ["-display", free], f'cannot open the X display "{free}"'),
+            ("-display given, DISPLAY unset", None, ["-display", free], f'cannot open the X display "{free}"'),
         ]
-        for name, display, says in cases:
+        for name, display, args, says in cases:
             with self.subTest(name):
-                result = run_tintlet(display=display)
+                result = run_tintlet(*args, display=display)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 lines = result.stderr.splitlines()
                 self.assertEqual(len(lines), 1, result.stderr)
