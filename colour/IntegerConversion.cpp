@@ -1,13 +1,28 @@
 #include "IntegerConversion.h"
 
 #include <cstdint>
+#include <string>
 
 namespace colour {
 namespace {
 
+// The first kQuotedCharacters characters of `text` (UTF-8), followed by an
+// ellipsis when there are more. Cut at a character's start, never inside
+// one; only as much of the text is looked at as is quoted.
+std::string quoted(std::string_view text)
+{
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (starts && characters++ == kQuotedCharacters)
+            return std::string(text.substr(0, at)) + "\u2026";
+    }
+    return std::string(text);
+}
+
 [[noreturn]] void fail(std::string_view text)
 {
-    throw ConvertError(text);
+    throw ConvertError(quoted(text));
 }
 
 int hexDigitValue(char c)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -19,7 +20,8 @@ public:
     {
     }
 
-    // The text that did not convert.
+    // The text that did not convert, as the message quotes it (strToInt()
+    // cuts a long one short).
     const std::string& text() const noexcept { return m_text; }
     // The whole message: what() ends at a NUL that a pasted text may hold.
     const std::string& message() const noexcept { return m_message; }
@@ -34,6 +36,11 @@ private:
     std::string m_message;
 };
 
+// How many characters of a text that does not convert the error quotes. A
+// longer one, such as a large paste, is quoted cut short with an ellipsis,
+// so that the error box stays small enough to lay out at once.
+inline constexpr std::size_t kQuotedCharacters = 256;
+
 // Text to a 32-bit integer, as every numeric field reads its text:
 //   - leading spaces (spaces only);
 //   - then "+" or "-" (optional) and decimal digits, -2147483648..2147483647;
@@ -41,7 +48,8 @@ private:
 //     case up to FFFFFFFF, taken as a 32-bit two's-complement number;
 //   - nothing after the digits.
 // Anything else, the empty text included, throws ConvertError with the
-// message "'<text>' is not a valid integer value".
+// message "'<text>' is not a valid integer value", the text quoted cut short
+// past kQuotedCharacters.
 std::int32_t strToInt(std::string_view text);
 
 } // namespace colour

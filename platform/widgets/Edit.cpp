@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <limits>
-
 namespace platform {
 namespace {
 
@@ -50,9 +48,11 @@ void Edit::focusOutEvent(QFocusEvent* event)
 FlatEdit::FlatEdit(QWidget* parent, const QString& text)
     : Edit(parent, text)
 {
-    // A line edit keeps 32,767 characters unless told otherwise; a pasted
-    // text stays whole, so that an error about it quotes all of it.
-    setMaxLength(std::numeric_limits<int>::max());
+    // Qt's own limit for a line edit, said here because it matters: the box
+    // shapes its whole text at every paint, so a field holding megabytes of
+    // a paste would freeze the program at each one. A longer paste is cut
+    // there, and an error quotes only its start anyway.
+    setMaxLength(kMaxTextLength);
 }
 
 void FlatEdit::keyPressEvent(QKeyEvent* event)

@@ -40,6 +40,9 @@ class FlatEdit : public Edit {
     Q_OBJECT
 
 public:
+    // The most characters a field holds; a paste beyond is cut here.
+    static constexpr int kMaxTextLength = 32767;
+
     explicit FlatEdit(QWidget* parent, const QString& text = {});
 
     EventHandler<int&, Qt::KeyboardModifiers> onKeyDown;

@@ -103,18 +103,18 @@ class BadInput(unittest.TestCase):
                 self.assertEqual(app.copy_text(what="the text of f_hex"), f_hex)
                 app.quit()
 
-    def test_a_long_pasted_text_is_quoted_whole(self):
-        # Longer than the 32,767 characters a line edit keeps by default; the
-        # end shows whether any of it was cut.
-        text = "abc" * 13_333 + "END"
+    def test_a_huge_pasted_text_is_quoted_cut_short(self):
+        # Ten megabytes, far more than a box can show: each box quotes its
+        # start, cut short with an ellipsis, and comes at once; before, the
+        # first box took a minute to lay out.
+        text = "abc" * 3_333_333 + "END"
+        quoted = f"'{text[:256]}\u2026' is not a valid integer value."
         app = self.start()
         self.paste(app, text)
         app.key("Return")
-        # A box of 40,000 characters takes a while to lay out, longer still
-        # in the sanitized build on a busy machine.
-        self.assertEqual(self.reports(app, quiet=5.0), [message(text)] * 2)
+        self.assertEqual(self.reports(app, quiet=5.0), [quoted] * 2)
         app.click("f_hex")
-        self.assertEqual(self.reports(app, quiet=5.0), [message(text)])
+        self.assertEqual(self.reports(app, quiet=5.0), [quoted])
         self.assertEqual(app.copy_text(what="the text of f_hex"), self.RED)
 
     def test_an_emptied_field(self):

@@ -78,6 +78,62 @@ TEST(IntegerConversion, AcceptsAndRejectsAsTheFieldsRead)
     }
 }
 
+// A text too long for an error box is quoted cut short, at a character's
+// start, with an ellipsis; up to the limit it is quoted whole.
+TEST(IntegerConversion, QuotesALongTextCutShort)
+{
+    const std::string ellipsis = "\u2026";
+    const std::string tail = "' is not a valid integer value";
+    const std::size_t limit = kQuotedCharacters;
+    const std::string e = "\u00E9"; // two bytes
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        {"at the limit", std::string(limit, 'a'), std::string(limit, 'a')},
+        {"one over", std::string(limit + 1, 'a'), std::string(limit, 'a') + ellipsis},
+        {"two-byte characters over", [&] {
+             std::string t;
+             for (std::size_t i = 0; i < limit + 3; ++i)
+                 t += e;
+             return t;
+         }(),
+         [&] {
+             std::string t;
+             for (std::size_t i = 0; i < limit; ++i)
+                 t += e;
+             return t + ellipsis;
+         }()},
+        {"a NUL is a character", std::string(limit - 1, 'a') + '\0' + "bc",
+         std::string(limit - 1, 'a') + '\0' + ellipsis},
+        {"ten megabytes", [] {
+             std::string t;
+             t.reserve(10'000'002);
+             while (t.size() < 10'000'000)
+                 t += "abc";
+             return t + "END";
+         }(),
+         [&] {
+             std::string t;
+             while (t.size() < limit)
+                 t += "abc";
+             t.resize(limit);
+             return t + ellipsis;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            strToInt(c.text);
+            ADD_FAILURE() << "converted";
+        } catch (const ConvertError& error) {
+            EXPECT_EQ(error.message(), "'" + c.quoted + tail);
+        }
+    }
+}
+
 TEST(ChannelEntry, KeyFilterKeepsOnlyDigitsAndBackspace)
 {
     for (int code = 1; code < 256; ++code) {
