@@ -46,8 +46,9 @@ public:
 class ScreenReader : public DisplayLayout {
 public:
     // The pixels the screen shows in `rect`, in pictureFormat(). Parts
-    // outside the screen read black. Throws ScreenReadError when the pixels
-    // cannot be had at all, or cannot be held (notEnoughMemory()).
+    // outside the screen read black. Throws ScreenReadError when the pixels,
+    // or any part of them, cannot be had, or cannot be held
+    // (notEnoughMemory()): never a picture partly left black.
     virtual QImage read(const QRect& rect) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/x11/X11PixelLayout_p.h"
 #include "platform/x11/XcbConnection_p.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSysInfo>
 
@@ -27,6 +28,11 @@ using x11::copiesAsIs;
 using x11::pictureFormatOf;
 using x11::RootLayout;
 using x11::rootLayout;
+
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(X11ScreenReader)
+};
 
 // A GetImage reply is held whole in memory next to the picture; reading a
 // large rectangle in bands of about this size keeps that copy small.
@@ -143,14 +149,21 @@ QImage X11ScreenReader::read(const QRect& rect)
     const int bandRows = int(std::clamp<std::size_t>(kBandBytes / std::max<std::size_t>(rowBytes, 1), 1, 0x7FFF));
     for (int top = part.top(); top <= part.bottom(); top += bandRows) {
         const QRect band(part.left(), top, part.width(), std::min(bandRows, part.bottom() + 1 - top));
+        xcb_generic_error_t* refusal = nullptr;
         const auto reply = xcb::reply(
             xcb_get_image_reply(c,
                                 xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, layout.screen->root, int16_t(band.x()),
                                               int16_t(band.y()), uint16_t(band.width()), uint16_t(band.height()),
                                               ~0u),
-                                nullptr));
+                                &refusal));
+        std::free(refusal);
+        // A band the server refuses (the screen shrank under the read, or the
+        // server went away) fails the whole read: the bands read so far and
+        // black below would pass for the screen.
         if (!reply)
-            break;
+            throw ScreenReadError(Texts::tr("The screen could not be read whole: the X server refused part of it, "
+                                            "as when the screen changes size during the read. Try again.")
+                                      .toStdString());
         putRows(image, layout, reply, band, band.topLeft() - rect.topLeft());
     }
     return image;
