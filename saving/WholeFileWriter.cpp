@@ -20,7 +20,6 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -208,14 +207,13 @@ Target targetOf(const QString& path)
     return target;
 }
 
-// A hidden name that says whose file it is, kept within the longest name
-// a folder takes by shortening the target's name (at a character's start).
-QByteArray temporaryName(const QByteArray& targetName)
+// `prefix`, the target's name, `suffix` and six random letters: a name that
+// says whose file it is, kept within the longest name a folder takes by
+// shortening the target's name (at a character's start).
+QByteArray nameBeside(const QByteArray& targetName, const QByteArray& prefix, const QByteArray& suffix)
 {
-    static constexpr char prefix[] = ".";
-    static constexpr char suffix[] = ".tintlet-";
     constexpr int randomLength = 6;
-    constexpr qsizetype room = NAME_MAX - (sizeof prefix - 1) - (sizeof suffix - 1) - randomLength;
+    const qsizetype room = NAME_MAX - prefix.size() - suffix.size() - randomLength;
     qsizetype kept = std::min(targetName.size(), room);
     while (kept > 0 && kept < targetName.size() && (static_cast<unsigned char>(targetName[kept]) & 0xC0) == 0x80)
         --kept;
@@ -227,6 +225,13 @@ QByteArray temporaryName(const QByteArray& targetName)
     for (int i = 0; i < randomLength; ++i)
         name += letters[pick(random)];
     return name;
+}
+
+// The new content's file while it has to have a name: hidden, as it holds
+// nothing worth finding after a crash.
+QByteArray temporaryName(const QByteArray& targetName)
+{
+    return nameBeside(targetName, ".", ".tintlet-");
 }
 
 // The file that takes the new content until it replaces the target, in the
@@ -470,10 +475,108 @@ Replaced replace(const Target& target, const ContentWriter& content)
     return Replaced::Yes;
 }
 
+// The folder where a recovery copy goes when the target's own folder takes
+// no new file: the user's state folder ($XDG_STATE_HOME, by default
+// ~/.local/state), in a folder of Tintlet's made for it.
+QByteArray stateFolder()
+{
+    QByteArray base = qgetenv("XDG_STATE_HOME");
+    if (!base.startsWith('/')) {
+        const QByteArray home = qgetenv("HOME");
+        if (!home.startsWith('/'))
+            return {};
+        base = home + "/.local/state";
+    }
+    const QByteArray folder = base + "/tintlet";
+    // Made as the XDG rules ask, for the user alone.
+    for (qsizetype slash = 1; slash >= 0; slash = folder.indexOf('/', slash + 1))
+        ::mkdir(folder.left(slash).constData(), 0700);
+    ::mkdir(folder.constData(), 0700);
+    return folder;
+}
+
+// A copy of the old content of a file written in place, on the disk for as
+// long as the write lasts, so that a crash half-way (the program killed,
+// the machine down) leaves a way back to it. It lies next to the file,
+// visible and named "<name>.tintlet-old-XXXXXX"; where that folder takes no
+// new file, in the user's state folder, else in the temporary folder. It
+// is removed once the write has ended, in success or with the old content
+// put back, and kept when putting it back fails.
+class RecoveryCopy {
+public:
+    // Copies `size` bytes of `from`. Throws StreamFailure when no folder
+    // takes the whole copy.
+    RecoveryCopy(const Target& target, int from, off_t size)
+    {
+        // The other folders are looked for only when needed: the state
+        // folder is made for the purpose.
+        if (make(target.folder, target.name, from, size) || make(stateFolder(), target.name, from, size)
+            || make(QFile::encodeName(QDir::tempPath()), target.name, from, size))
+            return;
+        throw StreamFailure {};
+    }
+    ~RecoveryCopy()
+    {
+        if (!m_kept)
+            ::unlinkat(m_folder->get(), m_name.constData(), 0);
+    }
+    RecoveryCopy(const RecoveryCopy&) = delete;
+    RecoveryCopy& operator=(const RecoveryCopy&) = delete;
+
+    // Puts the old content back into `to`; false when that fails, and the
+    // copy is then kept as the way back.
+    bool putBack(int to, off_t size)
+    {
+        m_kept = !(copyBytes(m_file->get(), to, size) && ::ftruncate(to, size) == 0 && ::fdatasync(to) == 0);
+        return !m_kept;
+    }
+
+private:
+    bool make(const QByteArray& folder, const QByteArray& targetName, int from, off_t size)
+    {
+        if (folder.isEmpty())
+            return false;
+        auto folderDescriptor
+            = std::make_unique<FileDescriptor>(::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!folderDescriptor->isValid())
+            return false;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = nameBeside(targetName, {}, ".tintlet-old-");
+            // Only the user may read it, whoever may read the file.
+            auto file = std::make_unique<FileDescriptor>(::openat(
+                folderDescriptor->get(), name.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600));
+            if (!file->isValid()) {
+                if (errno == EEXIST)
+                    continue;
+                return false;
+            }
+            // On the disk before the first byte of the file is overwritten.
+            if (!copyBytes(from, file->get(), size) || ::fdatasync(file->get()) != 0) {
+                ::unlinkat(folderDescriptor->get(), name.constData(), 0);
+                return false;
+            }
+            // Its name too, where the folder can be flushed: a crash of the
+            // program needs none of this, one of the machine does.
+            const FileDescriptor listing(::openat(folderDescriptor->get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (listing.isValid())
+                ::fsync(listing.get());
+            m_folder = std::move(folderDescriptor);
+            m_file = std::move(file);
+            m_name = name;
+            return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<FileDescriptor> m_folder;
+    std::unique_ptr<FileDescriptor> m_file;
+    QByteArray m_name;
+    bool m_kept = false;
+};
+
 // Writes over the old file's content, keeping the file itself: its inode,
-// links, owner and everything else. A copy of the old content is kept
-// first (in memory, as the folder may take no file), and put back when the
-// write fails.
+// links, owner and everything else. A copy of the old content is kept on
+// the disk first (RecoveryCopy), and put back when the write fails.
 void writeInPlace(const Target& target, const ContentWriter& content)
 {
     // Read access too, to keep the copy; without it the old content could
@@ -482,11 +585,9 @@ void writeInPlace(const Target& target, const ContentWriter& content)
     struct stat old {};
     if (!file.isValid() || ::fstat(file.get(), &old) != 0)
         throw cannotCreate(target.shownPath);
-    const FileDescriptor copy(::memfd_create("tintlet-old-content", MFD_CLOEXEC));
-    if (!copy.isValid() || !copyBytes(file.get(), copy.get(), old.st_size))
-        throw streamWriteError();
 
     try {
+        RecoveryCopy copy(target, file.get(), old.st_size);
         try {
             if (::lseek(file.get(), 0, SEEK_SET) != 0)
                 throw StreamFailure {};
@@ -495,10 +596,7 @@ void writeInPlace(const Target& target, const ContentWriter& content)
             if (end < 0 || ::ftruncate(file.get(), end) != 0 || ::fdatasync(file.get()) != 0)
                 throw StreamFailure {};
         } catch (...) {
-            // The old content fitted before, so it fits again.
-            copyBytes(copy.get(), file.get(), old.st_size);
-            ::ftruncate(file.get(), old.st_size);
-            ::fdatasync(file.get());
+            copy.putBack(file.get(), old.st_size);
             throw;
         }
     } catch (const StreamFailure&) {

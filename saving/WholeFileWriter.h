@@ -27,7 +27,13 @@ using ContentWriter = std::function<void(const ByteSink& sink)>;
 // A file that the replacement would change in another way (other hard
 // links to it, an owner this process may not give, a folder the user may
 // not write) is written in place instead, after a copy of its old content
-// is kept, which is put back when the write fails. A target that is no
+// is kept on the disk, which is put back when the write fails. The copy,
+// readable by the user alone, lies next to the file as
+// "<name>.tintlet-old-XXXXXX" (where that folder takes no new file, in
+// $XDG_STATE_HOME/tintlet, by default ~/.local/state/tintlet, else in the
+// temporary folder) for as long as the write lasts, so that a crash
+// half-way leaves a way back; it is removed when the write ends, and kept
+// only when the old content could not be put back. A target that is no
 // regular file (a named pipe, a device) is written to as it is.
 //
 // A symbolic link is followed: the file it leads to is written.

@@ -485,6 +485,90 @@ INSTANTIATE_TEST_SUITE_P(Ways, WholeFileInPlaceFails,
                          });
 
 // ---------------------------------------------------------------------------
+// A write in place killed half-way leaves a way back: a copy of the old
+// content, named for the program, next to the file; where the file's folder
+// takes no new file, in the user's state folder.
+
+struct KilledCase {
+    const char* name;
+    bool readOnlyFolder; // the write then runs as nobody
+};
+
+void PrintTo(const KilledCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WholeFileInPlaceKilled : public testing::TestWithParam<KilledCase> {};
+
+TEST_P(WholeFileInPlaceKilled, LeavesACopyOfTheOldContent)
+{
+    const KilledCase& c = GetParam();
+    if (c.readOnlyFolder && ::geteuid() != 0)
+        GTEST_SKIP() << "making a folder nobody may write and becoming nobody need root";
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    ::chmod(native(base.path()).constData(), 0755);
+    const QString folder = base.filePath("pictures");
+    const QString state = base.filePath("state");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QDir().mkdir(state));
+    const QString path = folder + "/shot.bmp";
+    const QByteArray oldBytes = patternBytes(6'000'000, 'o');
+    ASSERT_TRUE(writeFile(path, oldBytes));
+    QStringList entries {"shot.bmp"};
+    if (c.readOnlyFolder) {
+        ASSERT_EQ(::chown(native(path).constData(), nobody, nogroup), 0);
+        ASSERT_EQ(::chown(native(state).constData(), nobody, nogroup), 0);
+    } else {
+        // Another name for the file makes it written in place.
+        ASSERT_EQ(::link(native(path).constData(), native(folder + "/other.bmp").constData()), 0);
+        entries.prepend("other.bmp");
+    }
+
+    // The child is killed as the second MiB of the new content starts.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("XDG_STATE_HOME", native(state).constData(), 1);
+        if (c.readOnlyFolder
+            && (::setgroups(0, nullptr) != 0 || ::setresgid(nogroup, nogroup, nogroup) != 0
+                || ::setresuid(nobody, nobody, nobody) != 0))
+            ::_exit(2);
+        const QByteArray piece = patternBytes(1 << 20, 'n');
+        try {
+            writeWholeFile(path, [&](const ByteSink& sink) {
+                sink(std::span<const char>(piece.constData(), std::size_t(piece.size())));
+                ::kill(::getpid(), SIGKILL);
+                sink(std::span<const char>(piece.constData(), std::size_t(piece.size())));
+            });
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the write was not killed half-way";
+
+    const QString copyFolder = c.readOnlyFolder ? state + "/tintlet" : folder;
+    QStringList copies = entriesOf(copyFolder);
+    for (const QString& entry : entries)
+        copies.removeAll(entry);
+    ASSERT_EQ(copies.size(), 1) << "no copy of the old content, or several, in " << copyFolder.toStdString() << ": "
+                                << copies.join(' ').toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(^shot\.bmp\.tintlet-old-[A-Za-z0-9]{6}$)").match(copies[0]).hasMatch())
+        << copies[0].toStdString();
+    EXPECT_TRUE(readFile(copyFolder + "/" + copies[0]) == oldBytes) << "the copy is not the old content";
+    if (c.readOnlyFolder) {
+        EXPECT_EQ(entriesOf(folder), entries);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeFileInPlaceKilled,
+                         testing::Values(KilledCase {"NextToTheFile", false},
+                                         KilledCase {"InTheStateFolderBesideAReadOnlyFolder", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
 // A user who is not root saves where the folder is not theirs to write.
 
 // Runs `action` in a child process as user nobody and group nogroup with no
