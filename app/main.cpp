@@ -8,7 +8,9 @@
 #include "platform/screen/ScreenCheck.h"
 #include "platform/system/DisplayCheck.h"
 #include "platform/system/NoDisplayReport.h"
+#include "platform/system/TerminationSignals.h"
 #include "platform/system/Translations.h"
+#include "saving/WholeFileWriter.h"
 
 #include <QApplication>
 
@@ -47,6 +49,9 @@ int main(int argc, char** argv)
         return 1;
     // Our own widgets speak to screen readers and other assistive tools.
     platform::installAccessibility();
+    // Asked to end, the program ends once a save under way is done; a save
+    // into a pipe whose reader has stopped reading would never be.
+    platform::setTerminationSignalHook(saving::stopStalledWrites);
     platform::Application application;
     application.createForm(MainForm);
     application.createForm(dcform, *MainForm);

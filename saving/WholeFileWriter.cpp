@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -20,6 +21,8 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -113,6 +116,56 @@ private:
     sigset_t m_held {};
     sigset_t m_previous {};
 };
+
+// Set once the program is asked to end (stopStalledWrites()), with the
+// event that wakes a write waiting for its reader then. The event is made as
+// the program starts: a signal handler could not make it.
+std::atomic<bool> g_stopping {false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+const int g_stopEvent = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+
+// How long a write into a pipe or a device may go on taking nothing once
+// the program is asked to end: a reader that is only slow finishes, one
+// that has stopped reading fails the save.
+constexpr int kStalledMilliseconds = 1000;
+
+// Waits until `file` takes bytes again. False once the program is asked to
+// end and `file` has then taken nothing for kStalledMilliseconds.
+bool awaitRoom(int file)
+{
+    for (;;) {
+        const bool stopping = g_stopping.load();
+        pollfd watched[] = {{file, POLLOUT, 0}, {g_stopEvent, POLLIN, 0}};
+        const nfds_t count = stopping || g_stopEvent < 0 ? 1 : 2;
+        const int ready = ::poll(watched, count, stopping ? kStalledMilliseconds : -1);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        // Room, or an error that the next write reports; otherwise the
+        // request to end came during the wait, which goes on, bounded.
+        if (watched[0].revents != 0)
+            return true;
+    }
+}
+
+// Writes into a file opened without waiting (a named pipe or a device):
+// while it has no room, waits for it, as long as awaitRoom() lets it.
+void writeAllAsRoomComes(int file, std::span<const char> bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written > 0) {
+            bytes = bytes.subspan(std::size_t(written));
+            continue;
+        }
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && awaitRoom(file))
+            continue;
+        throw StreamFailure {};
+    }
+}
 
 void writeAll(int file, std::span<const char> bytes)
 {
@@ -609,15 +662,14 @@ void writeInPlace(const Target& target, const ContentWriter& content)
 void writeInto(const Target& target, const ContentWriter& content)
 {
     // Not waiting on the open: a pipe that nobody reads would otherwise
-    // hold the program for good. The writes then wait as usual.
+    // hold the program for good. Nor in the writes: they wait for room in
+    // awaitRoom(), which a request to end the program can cut short, where
+    // a blocking write would go on waiting whatever the signal.
     const FileDescriptor file(::open(target.path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.isValid())
         throw cannotCreate(target.shownPath);
-    const int flags = ::fcntl(file.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-        throw streamWriteError();
     try {
-        produceInto(file.get(), content);
+        content([&file](std::span<const char> bytes) { writeAllAsRoomComes(file.get(), bytes); });
     } catch (const StreamFailure&) {
         throw streamWriteError();
     }
@@ -649,6 +701,17 @@ void writeWholeFile(const QString& path, const ContentWriter& content)
     if (replaceable && replace(target, content) == Replaced::Yes)
         return;
     writeInPlace(target, content);
+}
+
+void stopStalledWrites() noexcept
+{
+    const int savedErrno = errno;
+    g_stopping = true;
+    if (g_stopEvent >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(g_stopEvent, &one, sizeof one);
+    }
+    errno = savedErrno;
 }
 
 void writeWholeFile(const QString& path, const QByteArray& bytes)

@@ -49,4 +49,11 @@ using ContentWriter = std::function<void(const ByteSink& sink)>;
 void writeWholeFile(const QString& path, const ContentWriter& content);
 void writeWholeFile(const QString& path, const QByteArray& bytes);
 
+// For a program asked to end: from now on, a write into a named pipe or a
+// device whose reader has taken nothing for a second gives up, and its save
+// fails as any failed write does, so that a stalled reader cannot keep the
+// program from ending. A reader that is only slow still gets every byte.
+// Safe to call from a signal handler, on any thread; it cannot be undone.
+void stopStalledWrites() noexcept;
+
 } // namespace saving

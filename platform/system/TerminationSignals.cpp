@@ -16,19 +16,28 @@ namespace {
 constexpr int handledSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 std::atomic<int> g_writeEnd {-1};
+std::atomic<void (*)()> g_hook {nullptr};
 struct sigaction g_previous[std::size(handledSignals)];
 
-// Runs in the middle of whatever the program was doing, so it does the one
-// thing that is safe there: a write to the pipe, which never blocks.
+// Runs in the middle of whatever the program was doing, so it does only
+// what is safe there: the hook, which must be, and a write to the pipe,
+// which never blocks.
 extern "C" void onTerminationSignal(int signal)
 {
     const int savedErrno = errno;
+    if (const auto hook = g_hook.load())
+        hook();
     const char byte = char(signal);
     [[maybe_unused]] const ssize_t written = ::write(g_writeEnd.load(), &byte, 1);
     errno = savedErrno;
 }
 
 } // namespace
+
+void setTerminationSignalHook(void (*hook)())
+{
+    g_hook = hook;
+}
 
 TerminationSignals::TerminationSignals(std::function<void()> onSignal)
     : m_onSignal(std::move(onSignal))

@@ -1,13 +1,18 @@
 """Signals from outside: SIGTERM, SIGINT and SIGHUP end the program in
-order, a save under way included, and a file size limit makes a save fail
-with a report instead of ending the program. Runs on a 4K screen, so that a
+order, a save under way included, also one into a named pipe whose reader
+has stopped reading, and a file size limit makes a save fail with a report
+instead of ending the program. Runs on a 4K screen, so that a
 full-screen save takes long enough to be caught half-way."""
 
+import array
+import fcntl
 import os
 import re
 import signal
+import stat
 import subprocess
 import tempfile
+import termios
 import threading
 import time
 import unittest
@@ -105,6 +110,35 @@ class Signals(unittest.TestCase):
         with Image.open(stored) as picture:
             self.assertEqual(picture.size, (width, height))
             picture.load()
+
+    def test_sigterm_ends_a_save_into_a_pipe_whose_reader_stopped(self):
+        folder = self.make_folder()
+        path = os.path.join(folder, "pipe.bmp")
+        os.mkfifo(path)
+        # A reader that never reads: the save fills the pipe, then waits.
+        reader = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
+        self.addCleanup(os.close, reader)
+        capacity = fcntl.fcntl(reader, 1032)  # F_GETPIPE_SZ
+
+        def queued():
+            count = array.array("i", [0])
+            fcntl.ioctl(reader, termios.FIONREAD, count)
+            return count[0]
+
+        with Tintlet(cwd=self.make_folder()) as app:
+            dialog = app.open_save_dialog("save_but")
+            app.enter_file_name(path)
+            app.key("Return")
+            confirmation = app.wait_for_window(dialog, what="the question whether to replace the pipe")
+            app.key("alt+y")
+            app.wait_until_closed(confirmation, what="the question to close")
+            wait_for(lambda: queued() >= capacity, timeout=30, what="the save to fill the pipe")
+            app.process.send_signal(signal.SIGTERM)
+            # The save gives up on the stalled reader, and the program ends
+            # as it does on SIGTERM.
+            self.assertEqual(self.wait_for_end(app), 0)
+        self.assertTrue(stat.S_ISFIFO(os.stat(path).st_mode), "the pipe was replaced")
+        self.assertEqual(os.listdir(folder), ["pipe.bmp"])
 
     def test_file_size_limit_makes_a_write_error_and_keeps_the_old_file(self):
         folder = self.make_folder()

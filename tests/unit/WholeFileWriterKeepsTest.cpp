@@ -36,6 +36,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -270,6 +271,43 @@ private:
     if (!(folder).skipReason().empty())                                                                                \
     GTEST_SKIP() << (folder).skipReason()
 
+// Runs `action` in a child process and returns its error message,
+// "<no error>", or what went wrong with the child: for what must not leave
+// its traces on the test's own process.
+std::string messageInChild(const std::function<void()>& action)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return "<no pipe>";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        const std::string message = messageOf(action);
+        [[maybe_unused]] const ssize_t written = ::write(pipe[1], message.data(), message.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, std::size_t(got));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? message : "<the child ended by a signal>";
+}
+
+// The same as user nobody and group nogroup, with no other groups.
+std::string messageAsNobody(const std::function<void()>& action)
+{
+    return messageInChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(nogroup, nogroup, nogroup) != 0
+            || ::setresuid(nobody, nobody, nobody) != 0)
+            throw std::runtime_error("<cannot become nobody>");
+        action();
+    });
+}
+
 // ---------------------------------------------------------------------------
 // Saving over a file keeps everything about it but its content.
 
@@ -411,6 +449,56 @@ TEST(WholeFileWritesInto, NamedPipeWithoutReaderIsRefused)
     }
     reader.join();
     EXPECT_EQ(message, "Stream write error");
+    EXPECT_TRUE(S_ISFIFO(stateOf(path).mode));
+}
+
+// A program asked to end (stopStalledWrites(), which cannot be undone, so
+// each case runs in a child process) gives up a write into a pipe whose
+// reader has stopped reading, while one whose reader reads still gets every
+// byte.
+TEST(WholeFileWritesInto, NamedPipeOnceTheProgramIsEnding)
+{
+    TestFolder folder(FileSystem::TemporaryFolder);
+    const QString path = folder.filePath("pipe");
+    ASSERT_EQ(::mkfifo(native(path).constData(), 0600), 0);
+    const QByteArray bytes = patternBytes(4'000'000, 'n');
+
+    const std::string stalled = messageInChild([&] {
+        // Open, so the save finds a reader, but never read.
+        const int reader = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        std::thread stop([&] {
+            // Once the save has filled the pipe and waits for room.
+            int queued = 0;
+            while (::ioctl(reader, FIONREAD, &queued) == 0 && queued < ::fcntl(reader, F_GETPIPE_SZ))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            saving::stopStalledWrites();
+        });
+        std::string message = messageOf([&] { writeWholeFile(path, bytes); });
+        stop.join();
+        ::close(reader);
+        throw std::runtime_error(message);
+    });
+    EXPECT_EQ(stalled, "Stream write error");
+
+    const std::string read = messageInChild([&] {
+        saving::stopStalledWrites();
+        QByteArray received;
+        std::thread reader([&] {
+            QFile pipe(path);
+            if (pipe.open(QIODevice::ReadOnly))
+                received = pipe.readAll();
+        });
+        std::string message;
+        // The writer does not wait for a reader, so it waits for this one.
+        while ((message = messageOf([&] { writeWholeFile(path, bytes); }))
+               == "Cannot create file " + QDir::toNativeSeparators(path).toStdString())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        reader.join();
+        if (message == "<no error>" && received != bytes)
+            message = "the reader got " + std::to_string(received.size()) + " bytes";
+        throw std::runtime_error(message);
+    });
+    EXPECT_EQ(read, "<no error>");
     EXPECT_TRUE(S_ISFIFO(stateOf(path).mode));
 }
 
@@ -570,35 +658,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeFileInPlaceKilled,
 
 // ---------------------------------------------------------------------------
 // A user who is not root saves where the folder is not theirs to write.
-
-// Runs `action` in a child process as user nobody and group nogroup with no
-// other groups, and returns its error message, "<no error>", or what went
-// wrong with the child.
-std::string messageAsNobody(const std::function<void()>& action)
-{
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return "<no pipe>";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        std::string message = "<cannot become nobody>";
-        if (::setgroups(0, nullptr) == 0 && ::setresgid(nogroup, nogroup, nogroup) == 0
-            && ::setresuid(nobody, nobody, nobody) == 0)
-            message = messageOf(action);
-        [[maybe_unused]] const ssize_t written = ::write(pipe[1], message.data(), message.size());
-        ::_exit(0);
-    }
-    ::close(pipe[1]);
-    std::string message;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, std::size_t(got));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? message : "<the child ended by a signal>";
-}
 
 struct UnprivilegedCase {
     const char* name;
