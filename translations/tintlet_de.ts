@@ -344,6 +344,18 @@ MIT-Lizenz: frei zu nutzen, zu ändern und weiterzugeben, ohne Gewährleistung.
         <source>The screenshot the desktop&apos;s portal wrote could not be read (%1).</source>
         <translation>Das Bildschirmfoto, das das Portal des Desktops geschrieben hat, ließ sich nicht lesen (%1).</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal named %1 as its screenshot, which is not a regular file.</source>
+        <translation>Das Bildschirmfoto-Portal des Desktops hat %1 als sein Bildschirmfoto genannt; das ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>The session bus closed while Tintlet waited for the desktop&apos;s screenshot portal, as when the desktop session ends. No screenshot was taken.</source>
+        <translation>Der Sitzungsbus wurde geschlossen, während Tintlet auf das Bildschirmfoto-Portal des Desktops wartete, wie wenn die Desktop-Sitzung endet. Es wurde kein Bildschirmfoto aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal reported an error and took no screenshot (response %1). Try again; if the error stays, the log of this desktop&apos;s portal back end tells why (xdg-desktop-portal-wlr, for one, fails so without grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Das Bildschirmfoto-Portal des Desktops hat einen Fehler gemeldet und kein Bildschirmfoto aufgenommen (Antwort %1). Versuchen Sie es erneut; bleibt der Fehler, steht der Grund im Protokoll des Portal-Backends dieses Desktops (xdg-desktop-portal-wlr etwa scheitert so ohne grim). Mit „tintlet --check-screen“ sehen Sie, wie Tintlet hier den Bildschirm liest.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCheck</name>
@@ -874,6 +886,13 @@ text</translation>
     <message>
         <source>Stream write error</source>
         <translation>Fehler beim Schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenReader</name>
+    <message>
+        <source>The screen could not be read whole: the X server refused part of it, as when the screen changes size during the read. Try again.</source>
+        <translation>Der Bildschirm ließ sich nicht vollständig lesen: Der X-Server hat einen Teil davon verweigert, wie wenn der Bildschirm während des Lesens seine Größe ändert. Versuchen Sie es erneut.</translation>
     </message>
 </context>
 </TS>

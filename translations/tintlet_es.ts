@@ -344,6 +344,18 @@ Licencia MIT: libre para usar, modificar y compartir, sin ninguna garantía.
         <source>The screenshot the desktop&apos;s portal wrote could not be read (%1).</source>
         <translation>No se pudo leer la captura de pantalla que escribió el portal del escritorio (%1).</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal named %1 as its screenshot, which is not a regular file.</source>
+        <translation>El portal de capturas de pantalla del escritorio indicó %1 como su captura, que no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The session bus closed while Tintlet waited for the desktop&apos;s screenshot portal, as when the desktop session ends. No screenshot was taken.</source>
+        <translation>El bus de sesión se cerró mientras Tintlet esperaba al portal de capturas de pantalla del escritorio, como ocurre cuando termina la sesión del escritorio. No se hizo ninguna captura.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal reported an error and took no screenshot (response %1). Try again; if the error stays, the log of this desktop&apos;s portal back end tells why (xdg-desktop-portal-wlr, for one, fails so without grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>El portal de capturas de pantalla del escritorio informó de un error y no hizo ninguna captura (respuesta %1). Inténtelo de nuevo; si el error persiste, el registro del motor del portal de este escritorio indica el motivo (xdg-desktop-portal-wlr, por ejemplo, falla así sin grim). Ejecute «tintlet --check-screen» para ver cómo lee Tintlet la pantalla aquí.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCheck</name>
@@ -873,6 +885,13 @@ en color</translation>
     <message>
         <source>Stream write error</source>
         <translation>Error de escritura</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenReader</name>
+    <message>
+        <source>The screen could not be read whole: the X server refused part of it, as when the screen changes size during the read. Try again.</source>
+        <translation>No se pudo leer la pantalla entera: el servidor X rechazó una parte, como ocurre cuando la pantalla cambia de tamaño durante la lectura. Inténtelo de nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -344,6 +344,18 @@ Licence MIT&#xa0;: libre d&apos;utiliser, de modifier et de partager, sans aucun
         <source>The screenshot the desktop&apos;s portal wrote could not be read (%1).</source>
         <translation>La capture d&apos;écran écrite par le portail du bureau n&apos;a pas pu être lue (%1).</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal named %1 as its screenshot, which is not a regular file.</source>
+        <translation>Le portail de capture d&apos;écran du bureau a désigné %1 comme sa capture, qui n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The session bus closed while Tintlet waited for the desktop&apos;s screenshot portal, as when the desktop session ends. No screenshot was taken.</source>
+        <translation>Le bus de session s&apos;est fermé pendant que Tintlet attendait le portail de capture d&apos;écran du bureau, comme lorsque la session du bureau se termine. Aucune capture n&apos;a été faite.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal reported an error and took no screenshot (response %1). Try again; if the error stays, the log of this desktop&apos;s portal back end tells why (xdg-desktop-portal-wlr, for one, fails so without grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Le portail de capture d&apos;écran du bureau a signalé une erreur et n&apos;a pas fait de capture (réponse %1). Réessayez&#xa0;; si l&apos;erreur persiste, le journal du moteur du portail de ce bureau en donne la raison (xdg-desktop-portal-wlr, par exemple, échoue ainsi sans grim). Lancez «&#xa0;tintlet --check-screen&#xa0;» pour voir comment Tintlet lit l&apos;écran ici.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCheck</name>
@@ -874,6 +886,13 @@ coloré</translation>
     <message>
         <source>Stream write error</source>
         <translation>Erreur d&apos;écriture</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenReader</name>
+    <message>
+        <source>The screen could not be read whole: the X server refused part of it, as when the screen changes size during the read. Try again.</source>
+        <translation>L&apos;écran n&apos;a pas pu être lu en entier&#xa0;: le serveur X en a refusé une partie, comme lorsque l&apos;écran change de taille pendant la lecture. Réessayez.</translation>
     </message>
 </context>
 </TS>

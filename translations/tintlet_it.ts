@@ -344,6 +344,18 @@ Licenza MIT: libero da usare, modificare e condividere, senza alcuna garanzia.
         <source>The screenshot the desktop&apos;s portal wrote could not be read (%1).</source>
         <translation>Impossibile leggere la schermata scritta dal portale del desktop (%1).</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal named %1 as its screenshot, which is not a regular file.</source>
+        <translation>Il portale per le schermate del desktop ha indicato %1 come sua schermata, che non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The session bus closed while Tintlet waited for the desktop&apos;s screenshot portal, as when the desktop session ends. No screenshot was taken.</source>
+        <translation>Il bus di sessione si è chiuso mentre Tintlet attendeva il portale per le schermate del desktop, come quando la sessione del desktop termina. Non è stata acquisita alcuna schermata.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal reported an error and took no screenshot (response %1). Try again; if the error stays, the log of this desktop&apos;s portal back end tells why (xdg-desktop-portal-wlr, for one, fails so without grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Il portale per le schermate del desktop ha segnalato un errore e non ha acquisito alcuna schermata (risposta %1). Riprovare; se l&apos;errore persiste, il registro del backend del portale di questo desktop ne indica il motivo (xdg-desktop-portal-wlr, per esempio, fallisce così senza grim). Eseguire «tintlet --check-screen» per vedere come Tintlet legge lo schermo qui.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCheck</name>
@@ -873,6 +885,13 @@ di esempio</translation>
     <message>
         <source>Stream write error</source>
         <translation>Errore di scrittura</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenReader</name>
+    <message>
+        <source>The screen could not be read whole: the X server refused part of it, as when the screen changes size during the read. Try again.</source>
+        <translation>Impossibile leggere lo schermo per intero: il server X ne ha rifiutato una parte, come quando lo schermo cambia dimensione durante la lettura. Riprovare.</translation>
     </message>
 </context>
 </TS>

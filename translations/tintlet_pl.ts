@@ -343,6 +343,18 @@ Licencja MIT: wolno używać, zmieniać i udostępniać, bez żadnej gwarancji.
         <source>The screenshot the desktop&apos;s portal wrote could not be read (%1).</source>
         <translation>Nie udało się odczytać zrzutu ekranu zapisanego przez portal pulpitu (%1).</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal named %1 as its screenshot, which is not a regular file.</source>
+        <translation>Portal zrzutów ekranu pulpitu wskazał %1 jako swój zrzut, a nie jest to zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The session bus closed while Tintlet waited for the desktop&apos;s screenshot portal, as when the desktop session ends. No screenshot was taken.</source>
+        <translation>Magistrala sesji została zamknięta, gdy Tintlet czekał na portal zrzutów ekranu pulpitu, jak wtedy, gdy kończy się sesja pulpitu. Nie wykonano zrzutu.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal reported an error and took no screenshot (response %1). Try again; if the error stays, the log of this desktop&apos;s portal back end tells why (xdg-desktop-portal-wlr, for one, fails so without grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>Portal zrzutów ekranu pulpitu zgłosił błąd i nie wykonał zrzutu (odpowiedź %1). Spróbuj ponownie; jeśli błąd się powtarza, przyczynę podaje dziennik zaplecza portalu tego pulpitu (xdg-desktop-portal-wlr na przykład zawodzi tak bez grim). Uruchom „tintlet --check-screen”, aby zobaczyć, jak Tintlet odczytuje tu ekran.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCheck</name>
@@ -873,6 +885,13 @@ tekst</translation>
     <message>
         <source>Stream write error</source>
         <translation>Błąd zapisu</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenReader</name>
+    <message>
+        <source>The screen could not be read whole: the X server refused part of it, as when the screen changes size during the read. Try again.</source>
+        <translation>Nie udało się odczytać całego ekranu: serwer X odmówił części, jak wtedy, gdy ekran zmienia rozmiar podczas odczytu. Spróbuj ponownie.</translation>
     </message>
 </context>
 </TS>

@@ -344,6 +344,18 @@ Licença MIT: livre para usar, modificar e compartilhar, sem nenhuma garantia.
         <source>The screenshot the desktop&apos;s portal wrote could not be read (%1).</source>
         <translation>Não foi possível ler a captura de tela gravada pelo portal do ambiente (%1).</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal named %1 as its screenshot, which is not a regular file.</source>
+        <translation>O portal de captura de tela do ambiente indicou %1 como sua captura, que não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The session bus closed while Tintlet waited for the desktop&apos;s screenshot portal, as when the desktop session ends. No screenshot was taken.</source>
+        <translation>O barramento de sessão foi fechado enquanto o Tintlet esperava o portal de captura de tela do ambiente, como quando a sessão do ambiente termina. Nenhuma captura de tela foi feita.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot portal reported an error and took no screenshot (response %1). Try again; if the error stays, the log of this desktop&apos;s portal back end tells why (xdg-desktop-portal-wlr, for one, fails so without grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
+        <translation>O portal de captura de tela do ambiente informou um erro e não capturou a tela (resposta %1). Tente de novo; se o erro continuar, o log do back-end do portal deste ambiente diz o motivo (o xdg-desktop-portal-wlr, por exemplo, falha assim sem o grim). Execute &quot;tintlet --check-screen&quot; para ver como o Tintlet lê a tela aqui.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCheck</name>
@@ -873,6 +885,13 @@ colorido</translation>
     <message>
         <source>Stream write error</source>
         <translation>Erro de gravação</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenReader</name>
+    <message>
+        <source>The screen could not be read whole: the X server refused part of it, as when the screen changes size during the read. Try again.</source>
+        <translation>Não foi possível ler a tela inteira: o servidor X recusou parte dela, como quando a tela muda de tamanho durante a leitura. Tente de novo.</translation>
     </message>
 </context>
 </TS>
