@@ -7,6 +7,7 @@
 #include "platform/accessible/Accessibility.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ErrorReport.h"
+#include "platform/x11/X11.h"
 
 #include <QTest>
 
@@ -36,5 +37,14 @@ AppFixture::~AppFixture()
 void AppFixture::waitUntilReady()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!dcform->snapshot().isNull(), 5000);
-    QTest::qWait(100);
+    // The window manager frames a window a while after the program has
+    // shown it, on a busy machine well after the program has stopped
+    // waiting for it; until then the window stands where its frame will,
+    // with no frame extents to go by. The first snapshot ends with the main
+    // window made active again.
+    for (QWidget* window : {static_cast<QWidget*>(MainForm), static_cast<QWidget*>(dcform)}) {
+        QTRY_VERIFY_WITH_TIMEOUT(!platform::x11::isOffScreen(window) && platform::x11::readFrameExtents(window),
+                                 20000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(MainForm->isActiveWindow(), 20000);
 }

@@ -17,7 +17,8 @@ public:
     AppFixture();
     ~AppFixture();
 
-    // Waits until the capture window has taken its first snapshot.
+    // Waits until the capture window has taken its first snapshot and the
+    // window manager has framed both windows.
     void waitUntilReady();
 
     QStringList errors; // the texts of the error reports, in order
