@@ -372,6 +372,11 @@ class Tintlet:
     # and then to end; a sanitized build checks for leaks on its way out.
     REFUSAL_TIMEOUT = 3
     CLOSE_TIMEOUT = 10
+    # How long the program may take to stand ready. The capture window is on
+    # the screen only for a moment before its first snapshot takes it away
+    # again, and a snapshot through a desktop portal takes seconds on a busy
+    # machine.
+    START_TIMEOUT = 60
 
     def __init__(self, *args, env=None, cwd=None, program=None, started=None):
         """`program` is looked up on the PATH of `env` like a launcher
@@ -386,8 +391,9 @@ class Tintlet:
         self.process = subprocess.Popen([program or TINTLET, *args], env=full_env, cwd=cwd,
                                         stdout=self._output, stderr=subprocess.STDOUT)
         try:
-            self.main = wait_for(lambda: self._find("main"), what="the main window")
-            self.capture = wait_for(lambda: self._find("capture"), what="the capture window")
+            self.main = wait_for(lambda: self._find("main"), timeout=self.START_TIMEOUT, what="the main window")
+            self.capture = wait_for(lambda: self._find("capture"), timeout=self.START_TIMEOUT,
+                                    what="the capture window")
             # The program is ready once the capture window has taken its first
             # snapshot, which ends with the main window active again. The same
             # holds for a moment before the snapshot hides the capture window,
@@ -396,7 +402,7 @@ class Tintlet:
             # (sway only marks a window urgent) says by `started` when the
             # program stands ready.
             ready = started or (lambda app: is_viewable(app.capture) and active_window() == app.main)
-            wait_for_steady(lambda: ready(self), hold=0.5, what="start-up")
+            wait_for_steady(lambda: ready(self), hold=0.5, timeout=self.START_TIMEOUT, what="start-up")
         except BaseException:
             self.quit(check=False)
             raise
