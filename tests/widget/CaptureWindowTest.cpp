@@ -351,6 +351,11 @@ private slots:
         xinput::release();
         QTRY_COMPARE(m_reads->reads, 1);
         QTRY_COMPARE(x11::clientRectOnRoot(dcform).topLeft(), before.topLeft());
+        // The program has shown the window again; the hover below is a move
+        // into it, which it sees only once the window manager has put it
+        // back on the screen. (A hidden window keeps its place on the X
+        // server, so the place alone does not tell.)
+        QTRY_VERIFY(!x11::isOffScreen(dcform));
         const QRect after = x11::clientRectOnRoot(dcform);
         QVERIFY(after.width() > before.width());
         QVERIFY(after.height() > before.height());
