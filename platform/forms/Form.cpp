@@ -35,7 +35,7 @@ namespace {
 // How long a move of a shown window may take the window manager.
 constexpr int kPlaceTimeoutMs = 250;
 // How long the window manager may take to map a window asked onto the
-// screen; a busy compositor takes a while.
+// screen, or to let go of one withdrawn; a busy manager takes a while.
 constexpr int kMapTimeoutMs = 2000;
 
 // The showing in progress, if any.
@@ -143,6 +143,14 @@ void Form::setModalResult(int result)
 void Form::showNative(bool activating)
 {
     const bool wasHidden = !isVisible();
+    if (wasHidden && x11::available()) {
+        // A window hidden a moment ago may still be held by the window
+        // manager; it gets to let go first.
+        x11::sync();
+        QDeadlineTimer deadline(kMapTimeoutMs);
+        while (!x11::withdrawalSettled(this) && !deadline.hasExpired())
+            QThread::usleep(500);
+    }
     if (wasHidden) {
         // Qt would map the window where it last saw it, read in a way that
         // depends on how the window was first placed; give it the client

@@ -301,6 +301,19 @@ bool mapSettled(QWidget* window)
            && *static_cast<const uint32_t*>(xcb_get_property_value(state.get())) == kIconicState;
 }
 
+bool withdrawalSettled(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window || !window->testAttribute(Qt::WA_WState_Created))
+        return true;
+    const auto w = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t wmState = atom(c, "WM_STATE");
+    auto state = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmState, wmState, 0, 1), nullptr));
+    constexpr uint32_t kWithdrawnState = 0;
+    return !state || state->format != 32 || xcb_get_property_value_length(state.get()) < 4
+           || *static_cast<const uint32_t*>(xcb_get_property_value(state.get())) == kWithdrawnState;
+}
+
 bool anyMouseButtonDown()
 {
     xcb_connection_t* c = connection();

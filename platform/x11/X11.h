@@ -60,6 +60,13 @@ bool isOffScreen(QWidget* window);
 // window, so a state of Normal alone does not tell.
 bool mapSettled(QWidget* window);
 
+// True once the window manager has let go of `window` after the program
+// withdrew it: WM_STATE is gone or Withdrawn. Until then the manager still
+// holds the window in its frame, and a window mapped meanwhile is mapped
+// inside that frame; the manager then puts it back on the root window
+// where the frame stood, mapped, unframed and unmanaged.
+bool withdrawalSettled(QWidget* window);
+
 // True while any mouse button is held, according to the X server.
 bool anyMouseButtonDown();
 
