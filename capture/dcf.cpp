@@ -43,6 +43,10 @@ Tdcform::Tdcform(capture::PickTarget& pickTarget)
 
     img1 = new ImageView(this);
     img1->setGeometry(rect());
+    // The wheel magnifies the picture around the pointer; every new
+    // snapshot shows 1:1, and the snapshot itself stays 1:1 whatever the
+    // view shows.
+    img1->setZoomable(true);
     // The title is the window's name for assistive tools once it reads a
     // pixel; before the first hover it has none, and this name stands in.
     setAccessibleName(tr("Screen capture"));
@@ -248,8 +252,10 @@ void Tdcform::keyPressEvent(QKeyEvent* event)
     // A person without a mouse picks with the keyboard: the keys move the
     // real pointer, so the readout and the pick run as they do for a hand
     // on the mouse. They do nothing else in this window.
-    if (key != 0)
-        pointerKey(img1, *event);
+    if (key != 0) {
+        const std::optional<PointerSpace> space = img1->pointerSpace();
+        pointerKey(img1, *event, img1->zoomedView().zoom, space ? &*space : nullptr);
+    }
 }
 
 void Tdcform::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift)

@@ -12,9 +12,8 @@
 namespace platform {
 namespace {
 
-std::optional<QPoint> arrowStep(int key, bool large)
+std::optional<QPoint> arrowStep(int key, int step)
 {
-    const int step = large ? 10 : 1;
     switch (key) {
     case Qt::Key_Left:
         return QPoint(-step, 0);
@@ -29,27 +28,37 @@ std::optional<QPoint> arrowStep(int key, bool large)
     }
 }
 
+QPoint clamped(QPoint p, const QRect& area)
+{
+    return QPoint(std::clamp(p.x(), area.left(), area.right()), std::clamp(p.y(), area.top(), area.bottom()));
+}
+
 } // namespace
 
-bool pointerKey(QWidget* picture, const QKeyEvent& event)
+bool pointerKey(QWidget* picture, const QKeyEvent& event, int unit, const PointerSpace* space)
 {
     if (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
         return false;
-    const QRect area = picture->rect();
-    const QPoint pointer = picture->mapFromGlobal(QCursor::pos());
-    const bool onPicture = area.contains(pointer);
+    const int step = std::max(unit, 1) * ((event.modifiers() & Qt::ShiftModifier) ? 10 : 1);
+    const std::optional<QPoint> by = arrowStep(event.key(), step);
+    const bool pick = event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    if (!by && !pick)
+        return false;
 
-    if (const auto step = arrowStep(event.key(), event.modifiers() & Qt::ShiftModifier)) {
-        QPoint target = onPicture ? pointer + *step : area.center();
-        target.setX(std::clamp(target.x(), area.left(), area.right()));
-        target.setY(std::clamp(target.y(), area.top(), area.bottom()));
-        QCursor::setPos(picture->screen(), picture->mapToGlobal(target));
+    const QRect area = space ? space->area : picture->rect();
+    const QPoint pointer = space ? space->pointer : picture->mapFromGlobal(QCursor::pos());
+    const bool onPicture = area.contains(pointer);
+    if (by) {
+        const QPoint target = clamped(onPicture ? pointer + *by : area.center(), area);
+        if (space)
+            space->moveTo(target);
+        else
+            QCursor::setPos(picture->screen(), picture->mapToGlobal(target));
         return true;
     }
-    const bool pick = event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    if (!pick || !onPicture)
+    if (!onPicture)
         return false;
-    pressAndRelease(picture, pointer);
+    pressAndRelease(picture, picture->mapFromGlobal(QCursor::pos()));
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "ImageView.h"
 
 #include "platform/forms/EventHandler.h"
+#include "platform/widgets/Magnifier.h"
 #include "platform/x11/X11.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -19,6 +21,7 @@ ImageView::ImageView(QWidget* parent)
 void ImageView::setPicture(const QImage& picture)
 {
     m_picture = picture;
+    m_view = ZoomedView{};
     update();
 }
 
@@ -50,19 +53,62 @@ std::uint32_t ImageView::pixel(int x, int y) const
     return colour::packColour(c.red(), c.green(), c.blue());
 }
 
-QPoint ImageView::picturePoint(const QMouseEvent& event)
+QPoint ImageView::devicePoint(const QPointF& position)
 {
     const qreal ratio = hasPicture() ? m_picture.devicePixelRatio() : 1.0;
-    if (ratio == 1.0) {
-        const QPointF at = event.position();
-        return QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
-    }
+    if (ratio == 1.0)
+        return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
     // A picture of screen pixels at a scale other than 1. Qt rounds
     // pointer positions to whole logical pixels, which loses the screen
     // pixel; the X server knows where the pointer is, and where the view's
     // corner is, to the pixel.
-    Q_UNUSED(event);
     return x11::pointerOnRoot() - nativeOrigin();
+}
+
+QPoint ImageView::picturePoint(const QMouseEvent& event)
+{
+    const QPoint at = devicePoint(event.position());
+    if (m_view.zoom == 1)
+        return at;
+    // Magnified, the view shows only part of the picture: a point off the
+    // view is off the picture too.
+    if (!QRect(QPoint(0, 0), pixelSize()).contains(at))
+        return QPoint(-1, -1);
+    return m_view.picturePoint(at);
+}
+
+void ImageView::zoomAround(int direction, QPoint at)
+{
+    if (!hasPicture())
+        return;
+    const int zoom = steppedZoom(m_view.zoom, direction, 1);
+    if (zoom == m_view.zoom)
+        return;
+    m_view = zoomedAround(m_view, zoom, at, pixelSize(), m_picture.size());
+    update();
+}
+
+std::optional<PointerSpace> ImageView::pointerSpace()
+{
+    if (!x11::available())
+        return std::nullopt;
+    return PointerSpace{QRect(nativeOrigin(), pixelSize()), x11::pointerOnRoot(),
+                        [](QPoint at) { x11::warpPointer(at); }};
+}
+
+void ImageView::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    if (!m_zoomable || !hasPicture() || delta == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    const QPoint at = devicePoint(event->position());
+    zoomAround(delta > 0 ? 1 : -1, at);
+    if (onMouseMove) {
+        const QPoint shown = m_view.zoom == 1 ? at : m_view.picturePoint(at);
+        onMouseMove(event->modifiers(), shown.x(), shown.y());
+    }
 }
 
 QPoint ImageView::nativeOrigin()
@@ -107,7 +153,12 @@ void ImageView::paintEvent(QPaintEvent*)
     if (m_picture.isNull())
         return;
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), m_picture);
+    if (m_view.zoom == 1) {
+        p.drawImage(QPointF(0, 0), m_picture);
+        return;
+    }
+    devicePixels(p, devicePixelRatioF());
+    paintZoomed(p, m_picture, m_view, QRect(QPoint(0, 0), pixelSize()));
 }
 
 void ImageView::pressed(QMouseEvent* event)
@@ -143,7 +194,7 @@ void ImageView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_leftPressed)
         return;
     m_leftPressed = false;
-    const QPoint at = picturePoint(*event);
+    const QPoint at = devicePoint(event->position());
     const QSize size = hasPicture() && m_picture.devicePixelRatio() != 1.0 ? pixelSize() : this->size();
     if (QRect(QPoint(0, 0), size).contains(at))
         onClick();

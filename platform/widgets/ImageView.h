@@ -2,6 +2,8 @@
 
 #include "colour/ColourRef.h"
 #include "platform/forms/EventHandler.h"
+#include "platform/input/PointerKeys.h"
+#include "platform/widgets/ZoomGeometry.h"
 
 #include <QImage>
 #include <QWidget>
@@ -13,6 +15,8 @@ namespace platform {
 // Shows a picture of its own, drawn unscaled at its top-left corner. The
 // picture is held in device pixels, so at any scale one picture pixel is
 // one screen pixel; positions handed to the handlers are in picture pixels.
+// A view made zoomable magnifies its picture on the wheel, around the
+// pointer; a new picture shows 1:1 again.
 class ImageView : public QWidget {
     Q_OBJECT
 
@@ -22,7 +26,7 @@ public:
     bool hasPicture() const { return !m_picture.isNull(); }
     const QImage& picture() const { return m_picture; }
 
-    // Takes a copy of `picture` and shows it; an empty image clears it.
+    // Takes a copy of `picture` and shows it, 1:1; an empty image clears it.
     void setPicture(const QImage& picture);
     void clearPicture() { setPicture(QImage()); }
 
@@ -43,6 +47,21 @@ public:
     // later keeps counting as opaque until its picture is replaced.
     bool isOpaque() const { return hasPicture(); }
 
+    // Whether the wheel magnifies the picture (from 2 to 32 times, and back
+    // to 1:1). Off by default.
+    void setZoomable(bool zoomable) { m_zoomable = zoomable; }
+    const ZoomedView& zoomedView() const { return m_view; }
+    // Magnifies one step more (`direction` > 0) or less around the view's
+    // device pixel `at`, which keeps showing the same picture pixel; the
+    // handlers then hear of a move, the pixel under the pointer being
+    // another where the picture's edge stopped the view.
+    void zoomAround(int direction, QPoint at);
+
+    // The view on the screen, the pointer and its moves, in the screen's
+    // device pixels, for the pointer keys; nothing where the X server
+    // cannot say where the view is.
+    std::optional<PointerSpace> pointerSpace();
+
     EventHandler<Qt::MouseButton, Qt::KeyboardModifiers, int, int> onMouseDown;
     EventHandler<Qt::KeyboardModifiers, int, int> onMouseMove;
     EventHandler<> onClick;
@@ -53,15 +72,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the pointer is, in the view's device pixels.
+    QPoint devicePoint(const QPointF& position);
     QPoint picturePoint(const QMouseEvent& event);
     QPoint nativeOrigin();
     void pressed(QMouseEvent* event);
 
     QImage m_picture;
     bool m_leftPressed = false;
+    bool m_zoomable = false;
+    ZoomedView m_view;
     // Where the view's top-left corner is on the screen, in screen pixels;
     // found out again after its window moves.
     std::optional<QPoint> m_nativeOrigin;

@@ -197,35 +197,101 @@ void setWindowName(QWidget* window, const QByteArray& utf8)
 
 bool setBackgroundPicture(QWidget* window, const QImage& picture)
 {
+    return setBackgroundPicture(window, picture, picture.rect());
+}
+
+bool setBackgroundPicture(QWidget* window, const QImage& picture, const QRect& source)
+{
     xcb_connection_t* c = connection();
     // 32-bit pixels only: their rows carry no padding on either side.
-    if (!c || !window || picture.format() != QImage::Format_RGB32
-        || !copiesAsIs(rootLayout(c), picture.format()))
+    if (!c || !window || picture.format() != QImage::Format_RGB32 || !picture.rect().contains(source)
+        || source.isEmpty() || !copiesAsIs(rootLayout(c), picture.format()))
         return false;
 
     const xcb_screen_t* screen = xcb::rootScreen(c);
     const auto w = static_cast<xcb_window_t>(window->winId());
-    const auto width = static_cast<uint16_t>(picture.width());
-    const auto height = static_cast<uint16_t>(picture.height());
+    const auto width = static_cast<uint16_t>(source.width());
+    const auto height = static_cast<uint16_t>(source.height());
     const xcb_pixmap_t pixmap = xcb_generate_id(c);
     xcb_create_pixmap(c, screen->root_depth, pixmap, w, width, height);
     const xcb_gcontext_t gc = xcb_generate_id(c);
     xcb_create_gc(c, gc, pixmap, 0, nullptr);
     // A request holds at most the server's maximum length: the rows go in
-    // bands that fit.
-    const std::size_t rowBytes = std::size_t(picture.bytesPerLine());
+    // bands that fit. Rows of a part narrower than the picture are not
+    // next to each other in it, and go one band at a time through a buffer
+    // of one band's size.
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    const bool wholeRows = source.width() == picture.width() && std::size_t(picture.bytesPerLine()) == rowBytes;
     const std::size_t roomBytes = std::size_t(xcb_get_maximum_request_length(c)) * 4 - 64;
     const int bandRows = int(std::max<std::size_t>(1, roomBytes / rowBytes));
+    std::vector<uint8_t> band;
     for (int top = 0; top < height; top += bandRows) {
         const int rows = std::min(bandRows, int(height) - top);
+        const uint8_t* data = picture.constScanLine(source.top() + top) + std::size_t(source.left()) * 4;
+        if (!wholeRows) {
+            band.resize(rowBytes * std::size_t(rows));
+            for (int y = 0; y < rows; ++y)
+                std::memcpy(band.data() + rowBytes * std::size_t(y),
+                            picture.constScanLine(source.top() + top + y) + std::size_t(source.left()) * 4, rowBytes);
+            data = band.data();
+        }
         xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, uint16_t(rows), 0, int16_t(top), 0,
-                      screen->root_depth, uint32_t(rowBytes * std::size_t(rows)), picture.constScanLine(top));
+                      screen->root_depth, uint32_t(rowBytes * std::size_t(rows)), data);
     }
     xcb_free_gc(c, gc);
     // The window keeps the pixmap for as long as it is its background.
     xcb_change_window_attributes(c, w, XCB_CW_BACK_PIXMAP, &pixmap);
     xcb_free_pixmap(c, pixmap);
     return true;
+}
+
+ScreenCopy::ScreenCopy(std::uint32_t pixmap, const QRect& rect)
+    : m_pixmap(pixmap)
+    , m_rect(rect)
+{
+}
+
+ScreenCopy::~ScreenCopy()
+{
+    // A pixmap dies with the connection that made it; while the connection
+    // lasts it is freed here, and a window that has it as its background
+    // keeps its own hold on it.
+    if (xcb_connection_t* c = connection()) {
+        xcb_free_pixmap(c, m_pixmap);
+        xcb_flush(c);
+    }
+}
+
+std::shared_ptr<const ScreenCopy> copyScreen(const QRect& rect)
+{
+    xcb_connection_t* c = connection();
+    if (!c || rect.isEmpty())
+        return nullptr;
+    const xcb_screen_t* screen = xcb::rootScreen(c);
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    const auto made = xcb_create_pixmap_checked(c, screen->root_depth, pixmap, screen->root, uint16_t(rect.width()),
+                                                uint16_t(rect.height()));
+    if (auto error = reply(xcb_request_check(c, made)))
+        return nullptr;
+    // The windows on the screen, not the root's own background beneath them.
+    const uint32_t values[] = {XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS, 0};
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, pixmap, XCB_GC_SUBWINDOW_MODE | XCB_GC_GRAPHICS_EXPOSURES, values);
+    xcb_copy_area(c, screen->root, pixmap, gc, int16_t(rect.x()), int16_t(rect.y()), 0, 0, uint16_t(rect.width()),
+                  uint16_t(rect.height()));
+    xcb_free_gc(c, gc);
+    return std::make_shared<const ScreenCopy>(pixmap, rect);
+}
+
+void setBackgroundCopy(QWidget* window, const ScreenCopy& copy)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    const auto w = static_cast<xcb_window_t>(window->winId());
+    const uint32_t pixmap = copy.pixmap();
+    xcb_change_window_attributes(c, w, XCB_CW_BACK_PIXMAP, &pixmap);
+    xcb_flush(c);
 }
 
 void setCompositedTransparent(QWidget* window, bool transparent)
@@ -335,6 +401,15 @@ QPoint pointerOnRoot()
     return r ? QPoint(r->root_x, r->root_y) : QPoint();
 }
 
+void warpPointer(QPoint at)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    xcb_warp_pointer(c, XCB_NONE, rootWindow(c), 0, 0, 0, 0, int16_t(at.x()), int16_t(at.y()));
+    xcb_flush(c);
+}
+
 void activate(QWidget* window)
 {
     xcb_connection_t* c = connection();
@@ -383,6 +458,38 @@ QRect primaryMonitorRect()
     }
     const xcb_screen_t* screen = xcb::rootScreen(c);
     return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+}
+
+std::vector<Monitor> monitors()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return {};
+    std::vector<Monitor> found;
+    auto listed = reply(xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, rootWindow(c), 1), nullptr));
+    if (listed) {
+        std::vector<xcb_get_atom_name_cookie_t> names;
+        for (auto it = xcb_randr_get_monitors_monitors_iterator(listed.get()); it.rem; xcb_randr_monitor_info_next(&it)) {
+            found.push_back({{}, QRect(it.data->x, it.data->y, it.data->width, it.data->height)});
+            names.push_back(xcb_get_atom_name(c, it.data->name));
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (auto name = reply(xcb_get_atom_name_reply(c, names[i], nullptr)))
+                found[i].name = QByteArray(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get()));
+        }
+    }
+    if (found.empty())
+        found.push_back({QByteArrayLiteral("screen"), QRect(QPoint(0, 0), rootSize())});
+    return found;
+}
+
+QSize rootSize()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return {};
+    const xcb_screen_t* screen = xcb::rootScreen(c);
+    return QSize(screen->width_in_pixels, screen->height_in_pixels);
 }
 
 int screenDepth()

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -73,6 +75,10 @@ bool anyMouseButtonDown();
 // The pointer's place in root-window (device) pixels.
 QPoint pointerOnRoot();
 
+// Moves the pointer to `at`, in root-window (device) pixels: every screen
+// pixel can be reached, where Qt's own move takes whole logical pixels.
+void warpPointer(QPoint at);
+
 // Asks the window manager to make `window` the active window, the way a
 // task bar does, which managers grant even right after another window of
 // the program took the activation.
@@ -87,6 +93,36 @@ void dropInputFocus();
 // changes nothing, where the picture's pixels are not the screen's own
 // layout (only 32-bit 8-8-8 pixels are taken).
 bool setBackgroundPicture(QWidget* window, const QImage& picture);
+// The same with the part `source` of `picture`, without a copy of it.
+bool setBackgroundPicture(QWidget* window, const QImage& picture, const QRect& source);
+
+// A part of the screen that the X server has copied into a pixmap of its
+// own: the server keeps the pixels, the program only their name, and a
+// window can show them with none of them sent back and forth. The pixmap is
+// freed with the last holder.
+class ScreenCopy {
+public:
+    ScreenCopy(std::uint32_t pixmap, const QRect& rect);
+    ~ScreenCopy();
+    ScreenCopy(const ScreenCopy&) = delete;
+    ScreenCopy& operator=(const ScreenCopy&) = delete;
+
+    std::uint32_t pixmap() const { return m_pixmap; }
+    // Where on the root window it was taken.
+    const QRect& rect() const { return m_rect; }
+
+private:
+    std::uint32_t m_pixmap;
+    QRect m_rect;
+};
+
+// What the screen shows now in `rect` (inside the root window), copied by
+// the server; nothing where the server cannot (no X11, no memory for it).
+std::shared_ptr<const ScreenCopy> copyScreen(const QRect& rect);
+
+// Makes `copy` the background the X server paints `window` with, as
+// setBackgroundPicture() does, without a pixel leaving the server.
+void setBackgroundCopy(QWidget* window, const ScreenCopy& copy);
 
 // Makes `window` fully transparent to a compositing window manager, or
 // drawn as usual again. A compositor may go on drawing a window it was
@@ -97,6 +133,19 @@ void setCompositedTransparent(QWidget* window, bool transparent);
 // The primary monitor in root-window (device) pixels: the monitor RandR
 // marks primary, else the first one, else the whole root window.
 QRect primaryMonitorRect();
+
+// A monitor as RandR lists it: its name and its area in root-window
+// (device) pixels.
+struct Monitor {
+    QByteArray name;
+    QRect rect;
+};
+// Every monitor, in RandR's order; the whole root window as one monitor
+// where RandR lists none.
+std::vector<Monitor> monitors();
+
+// The root window's size in device pixels.
+QSize rootSize();
 
 // Bits per pixel of the root window's visual: 32 for depth 24 and 32, 16 for
 // depth 15 and 16, 8 and below for palette displays.

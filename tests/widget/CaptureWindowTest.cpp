@@ -236,6 +236,83 @@ private slots:
         xinput::release(3);
     }
 
+    // The arrow keys move the pointer one screen pixel at every scale, so
+    // that every pixel of the picture can be read and picked, ten with
+    // Shift; magnified, one of the picture's pixels.
+    void arrowKeysStepOneScreenPixel()
+    {
+        dcform->activate();
+        QTRY_VERIFY(dcform->isActiveWindow());
+        const QRect client = x11::clientRectOnRoot(dcform);
+        const auto readsAt = [&client](QPoint at) { return readout(patternAt(client.x() + at.x(), client.y() + at.y(), 0)); };
+        const QPoint start(41, 33);
+        xinput::moveTo(client.topLeft() + start);
+        QTRY_COMPARE(dcform->caption(), readsAt(start));
+        struct Step {
+            const char* key;
+            QPoint to;
+        };
+        for (const Step& step : {Step{"Right", {42, 33}}, Step{"Down", {42, 34}}, Step{"shift+Right", {52, 34}},
+                                 Step{"Left", {51, 34}}, Step{"Up", {51, 33}}}) {
+            xinput::key(QLatin1String(step.key));
+            QTRY_COMPARE(dcform->caption(), readsAt(step.to));
+            QCOMPARE(x11::pointerOnRoot(), client.topLeft() + step.to);
+        }
+        while (dcform->img1->zoomedView().zoom < 4)
+            xinput::xdotool({QStringLiteral("click"), QStringLiteral("4")});
+        QCOMPARE(dcform->img1->zoomedView().zoom, 4);
+        QTRY_COMPARE(dcform->caption(), readsAt({51, 33}));
+        xinput::key(QStringLiteral("Right"));
+        QTRY_COMPARE(dcform->caption(), readsAt({52, 33}));
+        QCOMPARE(x11::pointerOnRoot(), client.topLeft() + QPoint(51 + 4, 33));
+    }
+
+    // The wheel magnifies the picture around the pointer: the title keeps
+    // reading the screen pixel under it, and a pixel further along lies as
+    // many magnified pixels away. A retake shows the picture 1:1 again,
+    // the server drawing it as it is.
+    void theWheelMagnifiesAroundThePointer()
+    {
+        const QRect client = x11::clientRectOnRoot(dcform);
+        const auto readsAt = [&client](QPoint at) { return readout(patternAt(client.x() + at.x(), client.y() + at.y(), 0)); };
+        const QPoint at(101, 57);
+        xinput::moveTo(client.topLeft() + at);
+        QTRY_COMPARE(dcform->caption(), readsAt(at));
+        const QImage picture = dcform->img1->picture();
+        for (int zoom : {4, 16}) {
+            for (int turns = 0; dcform->img1->zoomedView().zoom < zoom && turns < 10; ++turns)
+                xinput::xdotool({QStringLiteral("click"), QStringLiteral("4")});
+            QCOMPARE(dcform->img1->zoomedView().zoom, zoom);
+            QTRY_COMPARE(dcform->caption(), readsAt(at));
+            xinput::moveTo(client.topLeft() + at + QPoint(3 * zoom, 2 * zoom));
+            QTRY_COMPARE(dcform->caption(), readsAt(at + QPoint(3, 2)));
+            xinput::moveTo(client.topLeft() + at + QPoint(3 * zoom - 1, 2 * zoom - 1));
+            QTRY_COMPARE(dcform->caption(), readsAt(at + QPoint(2, 1)));
+            xinput::moveTo(client.topLeft() + at);
+            QTRY_COMPARE(dcform->caption(), readsAt(at));
+        }
+        // On the screen, the pixel under the pointer covers 16 × 16 screen
+        // pixels from the pointer on (the first row and column carry the
+        // grid).
+        const QImage shown = X11ScreenReader().read(QRect(client.topLeft() + at + QPoint(1, 1), QSize(15, 15)));
+        for (int y = 0; y < 15; ++y) {
+            for (int x = 0; x < 15; ++x)
+                QCOMPARE(shown.pixel(x, y) & 0xFFFFFF, patternAt(client.x() + at.x(), client.y() + at.y(), 0) & 0xFFFFFF);
+        }
+        // The picture itself stays 1:1.
+        QCOMPARE(dcform->img1->picture().cacheKey(), picture.cacheKey());
+
+        dcform->activate();
+        QTRY_VERIFY(dcform->isActiveWindow());
+        xinput::key(QStringLiteral("alt+u"));
+        QTRY_COMPARE(m_reads->reads, 1);
+        QCOMPARE(dcform->img1->zoomedView().zoom, 1);
+        xinput::moveTo(client.topLeft() + at + QPoint(3, 2));
+        QTRY_COMPARE(dcform->caption(), readsAt(at + QPoint(3, 2)));
+        QString why;
+        QTRY_VERIFY2(showsPatternAt(client, 0, &why), qPrintable(why));
+    }
+
     void aPressCopiesThePixelIntoTheActiveColour()
     {
         const QRect client = x11::clientRectOnRoot(dcform);

@@ -98,8 +98,23 @@ private slots:
         m_folder.reset();
     }
 
+    void savePictureWritesTheCaptureWindowsPictureAtItsOwnDepth_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("shown 1:1") << 1;
+        // Magnified on the screen, the picture saves 1:1 all the same.
+        QTest::newRow("shown magnified 16 times") << 16;
+    }
+
     void savePictureWritesTheCaptureWindowsPictureAtItsOwnDepth()
     {
+        QFETCH(int, zoom);
+        if (zoom > 1) {
+            xinput::moveTo(dcform->img1, {60, 40});
+            for (int turns = 0; dcform->img1->zoomedView().zoom < zoom && turns < 10; ++turns)
+                xinput::xdotool({QStringLiteral("click"), QStringLiteral("4")});
+            QCOMPARE(dcform->img1->zoomedView().zoom, zoom);
+        }
         const QImage picture = dcform->img1->picture();
         // A 24-bit screen's compatible bitmap keeps a spare byte per pixel.
         QCOMPARE(picture.format(), QImage::Format_RGB32);
