@@ -1,5 +1,6 @@
 #include "about/aboutf.h"
 #include "app/CommandLine.h"
+#include "app/PickCommand.h"
 #include "app/mainf.h"
 #include "capture/dcf.h"
 #include "contrast/ContrastPanel.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     platform::Translations translations;
     if (const std::optional<int> status = app::answerCommandLine(argc, argv, translations))
         return *status;
+    if (const std::optional<app::PickOptions> pick = app::pickOptions(argc, argv))
+        return app::runPick(argc, argv, *pick, translations);
 
     // Screen reading and window placement talk to the X server; under a
     // Wayland session the program runs through XWayland.

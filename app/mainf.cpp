@@ -2,6 +2,7 @@
 
 #include "about/aboutf.h"
 #include "capture/dcf.h"
+#include "pick/PickMode.h"
 #include "colour/ChannelEntry.h"
 #include "colour/ColourTexts.h"
 #include "colour/Contrast.h"
@@ -33,6 +34,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
@@ -44,6 +46,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 using namespace platform;
 
@@ -146,6 +149,8 @@ struct SampleMenuRow {
 };
 
 const SampleMenuRow kSampleMenu[] = {
+    {&TMainForm::pickAction, QT_TRANSLATE_NOOP("TMainForm", "Pick a colour from the screen"), "Alt+P",
+     &TMainForm::pickActionClick},
     {&TMainForm::contrastAction, QT_TRANSLATE_NOOP("TMainForm", "Contrast..."), "Alt+C",
      &TMainForm::contrastActionClick},
     {&TMainForm::nearestForegroundAction, QT_TRANSLATE_NOOP("TMainForm", "Use the nearest passing foreground"),
@@ -934,6 +939,32 @@ void TMainForm::hmc1Click(QObject*)
         hideNative();
     else
         showInformation(tr("Can't hide main window while screen capture window not visible"));
+}
+
+void TMainForm::pickActionClick(QObject*)
+{
+    pickFromScreen();
+}
+
+void TMainForm::pickFromScreen()
+{
+    if (QApplication::activeModalWidget())
+        return;
+    // The windows of ours on the screen leave it for the read, as for a
+    // snapshot, and come back when the pick is over; the one that was
+    // active is again.
+    QWidget* active = QApplication::activeWindow();
+    std::vector<Form*> away;
+    for (Form* window : {static_cast<Form*>(this), static_cast<Form*>(dcform)}) {
+        if (window->isOnScreen())
+            away.push_back(window);
+    }
+    const std::optional<colour::ColourRef> picked = pick::pickFromScreen(away);
+    if (auto* form = qobject_cast<Form*>(active); form && form->isOnScreen())
+        form->activate();
+    if (picked)
+        pickColour(std::uint8_t(colour::redOf(*picked)), std::uint8_t(colour::greenOf(*picked)),
+                   std::uint8_t(colour::blueOf(*picked)));
 }
 
 void DrawChannelGradient(unsigned char channel, ImageView* image)

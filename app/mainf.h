@@ -100,8 +100,10 @@ public:
     QAction* hsc1;
     QAction* hmc1;
 
-    // The sample's context menu: the contrast panel, the nearest passing
-    // colours, and the colour vision the sample shows the pair with.
+    // The sample's context menu: a pick from the screen, the contrast
+    // panel, the nearest passing colours, and the colour vision the sample
+    // shows the pair with.
+    QAction* pickAction;
     QAction* contrastAction;
     QAction* nearestForegroundAction;
     QAction* nearestBackgroundAction;
@@ -186,6 +188,11 @@ public:
     // sample's look and its tooltip, and nothing else.
     void setVision(colour::Vision vision);
     colour::Vision vision() const { return m_vision; }
+    // Picks a colour from anywhere on the screen into the Active colour:
+    // Alt+P in either window, the sample's context menu, or the sample's
+    // action for assistive tools.
+    void pickActionClick(QObject* Sender);
+    void pickFromScreen();
 
     // What the capture window reaches: this window, and a pick into the
     // Active colour.

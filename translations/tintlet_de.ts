@@ -72,6 +72,50 @@ Copyright (c) %2 The Tintlet developers
 MIT-Lizenz: frei zu nutzen, zu ändern und weiterzugeben, ohne Gewährleistung.
 </translation>
     </message>
+    <message>
+        <source>
+Picking a colour from the screen, with no main window:
+       tintlet --pick [--format NAME] [--copy]
+
+  --pick         pick a colour anywhere on the screen and print it: click it,
+                 or move with the arrow keys and press Enter; Escape cancels.
+                 Exits with 0 after a pick, 1 when cancelled, 2 when the
+                 screen cannot be read
+  --format NAME  print the colour in format NAME (default hex-bare, RRGGBB),
+                 one of:
+%1
+  --copy         also put it on the clipboard, and keep it there from the
+                 background until another program takes the clipboard
+
+A desktop&apos;s key binding can run &quot;tintlet --pick --copy&quot;; the menu entry&apos;s
+&quot;Pick a colour&quot; action does just that.
+</source>
+        <translation>
+Eine Farbe vom Bildschirm aufnehmen, ohne Hauptfenster:
+       tintlet --pick [--format NAME] [--copy]
+
+  --pick         eine Farbe irgendwo auf dem Bildschirm aufnehmen und ausgeben:
+                 sie anklicken, oder mit den Pfeiltasten hinbewegen und Eingabe
+                 drücken; Escape bricht ab. Endet mit 0 nach einer Aufnahme,
+                 1 nach Abbruch, 2 wenn der Bildschirm nicht lesbar ist
+  --format NAME  die Farbe im Format NAME ausgeben (Vorgabe hex-bare, RRGGBB),
+                 eines von:
+%1
+  --copy         sie auch in die Zwischenablage legen und dort aus dem
+                 Hintergrund halten, bis ein anderes Programm sie übernimmt
+
+Ein Tastenkürzel des Desktops kann „tintlet --pick --copy“ ausführen; die
+Aktion „Farbe vom Bildschirm aufnehmen“ des Menüeintrags tut genau das.
+</translation>
+    </message>
+    <message>
+        <source>--format needs a format name: %1</source>
+        <translation>--format braucht einen Formatnamen: %1</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;; the formats: %2</source>
+        <translation>unbekanntes Format „%1“; die Formate: %2</translation>
+    </message>
 </context>
 <context>
     <name>ContrastPanel</name>
@@ -355,6 +399,13 @@ MIT-Lizenz: frei zu nutzen, zu ändern und weiterzugeben, ohne Gewährleistung.
     <message>
         <source>The desktop&apos;s screenshot portal reported an error and took no screenshot (response %1). Try again; if the error stays, the log of this desktop&apos;s portal back end tells why (xdg-desktop-portal-wlr, for one, fails so without grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
         <translation>Das Bildschirmfoto-Portal des Desktops hat einen Fehler gemeldet und kein Bildschirmfoto aufgenommen (Antwort %1). Versuchen Sie es erneut; bleibt der Fehler, steht der Grund im Protokoll des Portal-Backends dieses Desktops (xdg-desktop-portal-wlr etwa scheitert so ohne grim). Mit „tintlet --check-screen“ sehen Sie, wie Tintlet hier den Bildschirm liest.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCapture</name>
+    <message>
+        <source>The screen could not be read: there is no X display to read it from.</source>
+        <translation>Der Bildschirm konnte nicht gelesen werden: Es gibt kein X-Display, von dem er sich lesen ließe.</translation>
     </message>
 </context>
 <context>
@@ -833,6 +884,10 @@ text</translation>
         <comment>the sample&apos;s text colour, its background, then the contrast lines</comment>
         <translation>Text %1 auf %2. %3</translation>
     </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Farbe vom Bildschirm aufnehmen</translation>
+    </message>
 </context>
 <context>
     <name>Tdcform</name>
@@ -893,6 +948,49 @@ text</translation>
     <message>
         <source>The screen could not be read whole: the X server refused part of it, as when the screen changes size during the read. Try again.</source>
         <translation>Der Bildschirm ließ sich nicht vollständig lesen: Der X-Server hat einen Teil davon verweigert, wie wenn der Bildschirm während des Lesens seine Größe ändert. Versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>pick::PickSession</name>
+    <message>
+        <source>Pick a colour</source>
+        <translation>Farbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
+        <translation>Nimmt eine Farbe vom Bildschirm auf. Die Pfeiltasten bewegen um ein Pixel, mit Umschalt um zehn; Plus und Minus zoomen; A ändert die Mittelung; Leertaste oder Eingabe nimmt auf; Escape bricht ab.</translation>
+    </message>
+    <message>
+        <source>No screen at %1, %2</source>
+        <translation>Kein Bildschirm bei %1, %2</translation>
+    </message>
+    <message>
+        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
+        <translation>#%1, Rot %2, Grün %3, Blau %4, bei %5, %6 auf %7</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>R %1  G %2  B %3</source>
+        <translation>R %1  G %2  B %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 on %3</source>
+        <translation>%1, %2 auf %3</translation>
+    </message>
+    <message>
+        <source>No screen here</source>
+        <translation>Hier ist kein Bildschirm</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1×, average %2×%2</source>
+        <translation>Zoom %1×, Mittel %2×%2</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,50 @@ Copyright (c) %2 The Tintlet developers
 Licencia MIT: libre para usar, modificar y compartir, sin ninguna garantía.
 </translation>
     </message>
+    <message>
+        <source>
+Picking a colour from the screen, with no main window:
+       tintlet --pick [--format NAME] [--copy]
+
+  --pick         pick a colour anywhere on the screen and print it: click it,
+                 or move with the arrow keys and press Enter; Escape cancels.
+                 Exits with 0 after a pick, 1 when cancelled, 2 when the
+                 screen cannot be read
+  --format NAME  print the colour in format NAME (default hex-bare, RRGGBB),
+                 one of:
+%1
+  --copy         also put it on the clipboard, and keep it there from the
+                 background until another program takes the clipboard
+
+A desktop&apos;s key binding can run &quot;tintlet --pick --copy&quot;; the menu entry&apos;s
+&quot;Pick a colour&quot; action does just that.
+</source>
+        <translation>
+Tomar un color de la pantalla, sin ventana principal:
+       tintlet --pick [--format NOMBRE] [--copy]
+
+  --pick         tomar un color de cualquier parte de la pantalla e imprimirlo:
+                 hacer clic en él, o moverse con las flechas y pulsar Intro;
+                 Escape cancela. Termina con 0 tras tomarlo, 1 si se cancela,
+                 2 si no se puede leer la pantalla
+  --format NOMBRE imprimir el color en el formato NOMBRE (por omisión
+                 hex-bare, RRGGBB), uno de:
+%1
+  --copy         ponerlo también en el portapapeles y mantenerlo allí en
+                 segundo plano hasta que otro programa tome el portapapeles
+
+Un atajo del escritorio puede ejecutar «tintlet --pick --copy»; la acción
+«Tomar un color de la pantalla» de la entrada del menú hace justo eso.
+</translation>
+    </message>
+    <message>
+        <source>--format needs a format name: %1</source>
+        <translation>--format necesita un nombre de formato: %1</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;; the formats: %2</source>
+        <translation>formato «%1» desconocido; los formatos: %2</translation>
+    </message>
 </context>
 <context>
     <name>ContrastPanel</name>
@@ -355,6 +399,13 @@ Licencia MIT: libre para usar, modificar y compartir, sin ninguna garantía.
     <message>
         <source>The desktop&apos;s screenshot portal reported an error and took no screenshot (response %1). Try again; if the error stays, the log of this desktop&apos;s portal back end tells why (xdg-desktop-portal-wlr, for one, fails so without grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
         <translation>El portal de capturas de pantalla del escritorio informó de un error y no hizo ninguna captura (respuesta %1). Inténtelo de nuevo; si el error persiste, el registro del motor del portal de este escritorio indica el motivo (xdg-desktop-portal-wlr, por ejemplo, falla así sin grim). Ejecute «tintlet --check-screen» para ver cómo lee Tintlet la pantalla aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCapture</name>
+    <message>
+        <source>The screen could not be read: there is no X display to read it from.</source>
+        <translation>No se pudo leer la pantalla: no hay ningún display X del que leerla.</translation>
     </message>
 </context>
 <context>
@@ -832,6 +883,10 @@ en color</translation>
         <comment>the sample&apos;s text colour, its background, then the contrast lines</comment>
         <translation>Texto %1 sobre %2. %3</translation>
     </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Tomar un color de la pantalla</translation>
+    </message>
 </context>
 <context>
     <name>Tdcform</name>
@@ -892,6 +947,49 @@ en color</translation>
     <message>
         <source>The screen could not be read whole: the X server refused part of it, as when the screen changes size during the read. Try again.</source>
         <translation>No se pudo leer la pantalla entera: el servidor X rechazó una parte, como ocurre cuando la pantalla cambia de tamaño durante la lectura. Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>pick::PickSession</name>
+    <message>
+        <source>Pick a colour</source>
+        <translation>Tomar un color</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
+        <translation>Toma un color de la pantalla. Las flechas mueven un píxel, diez con Mayús; más y menos cambian el zoom; A cambia el promedio; Espacio o Intro toma el color; Escape cancela.</translation>
+    </message>
+    <message>
+        <source>No screen at %1, %2</source>
+        <translation>No hay pantalla en %1, %2</translation>
+    </message>
+    <message>
+        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
+        <translation>#%1, rojo %2, verde %3, azul %4, en %5, %6 en %7</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>R %1  G %2  B %3</source>
+        <translation>R %1  G %2  B %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 on %3</source>
+        <translation>%1, %2 en %3</translation>
+    </message>
+    <message>
+        <source>No screen here</source>
+        <translation>No hay pantalla aquí</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1×, average %2×%2</source>
+        <translation>Zoom %1×, promedio %2×%2</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,50 @@ Copyright (c) %2 The Tintlet developers
 Licence MIT&#xa0;: libre d&apos;utiliser, de modifier et de partager, sans aucune garantie.
 </translation>
     </message>
+    <message>
+        <source>
+Picking a colour from the screen, with no main window:
+       tintlet --pick [--format NAME] [--copy]
+
+  --pick         pick a colour anywhere on the screen and print it: click it,
+                 or move with the arrow keys and press Enter; Escape cancels.
+                 Exits with 0 after a pick, 1 when cancelled, 2 when the
+                 screen cannot be read
+  --format NAME  print the colour in format NAME (default hex-bare, RRGGBB),
+                 one of:
+%1
+  --copy         also put it on the clipboard, and keep it there from the
+                 background until another program takes the clipboard
+
+A desktop&apos;s key binding can run &quot;tintlet --pick --copy&quot;; the menu entry&apos;s
+&quot;Pick a colour&quot; action does just that.
+</source>
+        <translation>
+Prélever une couleur à l&apos;écran, sans fenêtre principale&#xa0;:
+       tintlet --pick [--format NOM] [--copy]
+
+  --pick         prélever une couleur n&apos;importe où à l&apos;écran et l&apos;afficher&#xa0;:
+                 cliquer dessus, ou s&apos;y déplacer avec les flèches et appuyer
+                 sur Entrée&#xa0;; Échap annule. Termine avec 0 après un
+                 prélèvement, 1 après annulation, 2 si l&apos;écran est illisible
+  --format NOM   afficher la couleur au format NOM (par défaut hex-bare,
+                 RRGGBB), parmi&#xa0;:
+%1
+  --copy         la mettre aussi dans le presse-papiers et l&apos;y garder en
+                 arrière-plan jusqu&apos;à ce qu&apos;un autre programme le reprenne
+
+Un raccourci du bureau peut lancer «&#xa0;tintlet --pick --copy&#xa0;»&#xa0;; l&apos;action
+«&#xa0;Prélever une couleur à l&apos;écran&#xa0;» de l&apos;entrée de menu fait exactement cela.
+</translation>
+    </message>
+    <message>
+        <source>--format needs a format name: %1</source>
+        <translation>--format demande un nom de format&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;; the formats: %2</source>
+        <translation>format «&#xa0;%1&#xa0;» inconnu&#xa0;; les formats&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ContrastPanel</name>
@@ -355,6 +399,13 @@ Licence MIT&#xa0;: libre d&apos;utiliser, de modifier et de partager, sans aucun
     <message>
         <source>The desktop&apos;s screenshot portal reported an error and took no screenshot (response %1). Try again; if the error stays, the log of this desktop&apos;s portal back end tells why (xdg-desktop-portal-wlr, for one, fails so without grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
         <translation>Le portail de capture d&apos;écran du bureau a signalé une erreur et n&apos;a pas fait de capture (réponse %1). Réessayez&#xa0;; si l&apos;erreur persiste, le journal du moteur du portail de ce bureau en donne la raison (xdg-desktop-portal-wlr, par exemple, échoue ainsi sans grim). Lancez «&#xa0;tintlet --check-screen&#xa0;» pour voir comment Tintlet lit l&apos;écran ici.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCapture</name>
+    <message>
+        <source>The screen could not be read: there is no X display to read it from.</source>
+        <translation>L&apos;écran n&apos;a pas pu être lu&#xa0;: il n&apos;y a aucun affichage X où le lire.</translation>
     </message>
 </context>
 <context>
@@ -833,6 +884,10 @@ coloré</translation>
         <comment>the sample&apos;s text colour, its background, then the contrast lines</comment>
         <translation>Texte %1 sur %2. %3</translation>
     </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Prélever une couleur à l&apos;écran</translation>
+    </message>
 </context>
 <context>
     <name>Tdcform</name>
@@ -893,6 +948,49 @@ coloré</translation>
     <message>
         <source>The screen could not be read whole: the X server refused part of it, as when the screen changes size during the read. Try again.</source>
         <translation>L&apos;écran n&apos;a pas pu être lu en entier&#xa0;: le serveur X en a refusé une partie, comme lorsque l&apos;écran change de taille pendant la lecture. Réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>pick::PickSession</name>
+    <message>
+        <source>Pick a colour</source>
+        <translation>Prélever une couleur</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
+        <translation>Prélève une couleur à l&apos;écran. Les flèches déplacent d&apos;un pixel, de dix avec Maj&#xa0;; plus et moins zooment&#xa0;; A change la moyenne&#xa0;; Espace ou Entrée prélève&#xa0;; Échap annule.</translation>
+    </message>
+    <message>
+        <source>No screen at %1, %2</source>
+        <translation>Aucun écran en %1, %2</translation>
+    </message>
+    <message>
+        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
+        <translation>#%1, rouge %2, vert %3, bleu %4, en %5, %6 sur %7</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>R %1  G %2  B %3</source>
+        <translation>R %1  V %2  B %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 on %3</source>
+        <translation>%1, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>No screen here</source>
+        <translation>Aucun écran ici</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1×, average %2×%2</source>
+        <translation>Zoom %1×, moyenne %2×%2</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,50 @@ Copyright (c) %2 The Tintlet developers
 Licenza MIT: libero da usare, modificare e condividere, senza alcuna garanzia.
 </translation>
     </message>
+    <message>
+        <source>
+Picking a colour from the screen, with no main window:
+       tintlet --pick [--format NAME] [--copy]
+
+  --pick         pick a colour anywhere on the screen and print it: click it,
+                 or move with the arrow keys and press Enter; Escape cancels.
+                 Exits with 0 after a pick, 1 when cancelled, 2 when the
+                 screen cannot be read
+  --format NAME  print the colour in format NAME (default hex-bare, RRGGBB),
+                 one of:
+%1
+  --copy         also put it on the clipboard, and keep it there from the
+                 background until another program takes the clipboard
+
+A desktop&apos;s key binding can run &quot;tintlet --pick --copy&quot;; the menu entry&apos;s
+&quot;Pick a colour&quot; action does just that.
+</source>
+        <translation>
+Prelevare un colore dallo schermo, senza finestra principale:
+       tintlet --pick [--format NOME] [--copy]
+
+  --pick         prelevare un colore ovunque sullo schermo e stamparlo:
+                 fare clic su di esso, o spostarsi con le frecce e premere
+                 Invio; Esc annulla. Termina con 0 dopo il prelievo, 1 se
+                 annullato, 2 se lo schermo non può essere letto
+  --format NOME  stampare il colore nel formato NOME (predefinito hex-bare,
+                 RRGGBB), uno tra:
+%1
+  --copy         metterlo anche negli appunti e tenerlo lì in background
+                 finché un altro programma non prende gli appunti
+
+Una scorciatoia del desktop può eseguire «tintlet --pick --copy»; l&apos;azione
+«Preleva un colore dallo schermo» della voce di menu fa proprio questo.
+</translation>
+    </message>
+    <message>
+        <source>--format needs a format name: %1</source>
+        <translation>--format richiede un nome di formato: %1</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;; the formats: %2</source>
+        <translation>formato «%1» sconosciuto; i formati: %2</translation>
+    </message>
 </context>
 <context>
     <name>ContrastPanel</name>
@@ -355,6 +399,13 @@ Licenza MIT: libero da usare, modificare e condividere, senza alcuna garanzia.
     <message>
         <source>The desktop&apos;s screenshot portal reported an error and took no screenshot (response %1). Try again; if the error stays, the log of this desktop&apos;s portal back end tells why (xdg-desktop-portal-wlr, for one, fails so without grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
         <translation>Il portale per le schermate del desktop ha segnalato un errore e non ha acquisito alcuna schermata (risposta %1). Riprovare; se l&apos;errore persiste, il registro del backend del portale di questo desktop ne indica il motivo (xdg-desktop-portal-wlr, per esempio, fallisce così senza grim). Eseguire «tintlet --check-screen» per vedere come Tintlet legge lo schermo qui.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCapture</name>
+    <message>
+        <source>The screen could not be read: there is no X display to read it from.</source>
+        <translation>Impossibile leggere lo schermo: non c&apos;è alcun display X da cui leggerlo.</translation>
     </message>
 </context>
 <context>
@@ -832,6 +883,10 @@ di esempio</translation>
         <comment>the sample&apos;s text colour, its background, then the contrast lines</comment>
         <translation>Testo %1 su %2. %3</translation>
     </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Preleva un colore dallo schermo</translation>
+    </message>
 </context>
 <context>
     <name>Tdcform</name>
@@ -892,6 +947,49 @@ di esempio</translation>
     <message>
         <source>The screen could not be read whole: the X server refused part of it, as when the screen changes size during the read. Try again.</source>
         <translation>Impossibile leggere lo schermo per intero: il server X ne ha rifiutato una parte, come quando lo schermo cambia dimensione durante la lettura. Riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>pick::PickSession</name>
+    <message>
+        <source>Pick a colour</source>
+        <translation>Preleva un colore</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
+        <translation>Preleva un colore dallo schermo. Le frecce spostano di un pixel, di dieci con Maiusc; più e meno cambiano lo zoom; A cambia la media; Spazio o Invio preleva; Esc annulla.</translation>
+    </message>
+    <message>
+        <source>No screen at %1, %2</source>
+        <translation>Nessuno schermo in %1, %2</translation>
+    </message>
+    <message>
+        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
+        <translation>#%1, rosso %2, verde %3, blu %4, in %5, %6 su %7</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>R %1  G %2  B %3</source>
+        <translation>R %1  G %2  B %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 on %3</source>
+        <translation>%1, %2 su %3</translation>
+    </message>
+    <message>
+        <source>No screen here</source>
+        <translation>Nessuno schermo qui</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1×, average %2×%2</source>
+        <translation>Zoom %1×, media %2×%2</translation>
     </message>
 </context>
 </TS>

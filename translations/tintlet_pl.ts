@@ -71,6 +71,50 @@ Copyright (c) %2 The Tintlet developers
 Licencja MIT: wolno używać, zmieniać i udostępniać, bez żadnej gwarancji.
 </translation>
     </message>
+    <message>
+        <source>
+Picking a colour from the screen, with no main window:
+       tintlet --pick [--format NAME] [--copy]
+
+  --pick         pick a colour anywhere on the screen and print it: click it,
+                 or move with the arrow keys and press Enter; Escape cancels.
+                 Exits with 0 after a pick, 1 when cancelled, 2 when the
+                 screen cannot be read
+  --format NAME  print the colour in format NAME (default hex-bare, RRGGBB),
+                 one of:
+%1
+  --copy         also put it on the clipboard, and keep it there from the
+                 background until another program takes the clipboard
+
+A desktop&apos;s key binding can run &quot;tintlet --pick --copy&quot;; the menu entry&apos;s
+&quot;Pick a colour&quot; action does just that.
+</source>
+        <translation>
+Pobieranie koloru z ekranu, bez okna głównego:
+       tintlet --pick [--format NAZWA] [--copy]
+
+  --pick         pobierz kolor z dowolnego miejsca ekranu i wypisz go: kliknij
+                 go albo przejdź do niego strzałkami i naciśnij Enter; Escape
+                 anuluje. Kończy się kodem 0 po pobraniu, 1 po anulowaniu,
+                 2 gdy nie można odczytać ekranu
+  --format NAZWA wypisz kolor w formacie NAZWA (domyślnie hex-bare, RRGGBB),
+                 jednym z:
+%1
+  --copy         umieść go też w schowku i utrzymuj go tam w tle, aż inny
+                 program przejmie schowek
+
+Skrót klawiszowy pulpitu może uruchamiać „tintlet --pick --copy”; akcja
+„Pobierz kolor z ekranu” pozycji menu robi właśnie to.
+</translation>
+    </message>
+    <message>
+        <source>--format needs a format name: %1</source>
+        <translation>--format wymaga nazwy formatu: %1</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;; the formats: %2</source>
+        <translation>nieznany format „%1”; formaty: %2</translation>
+    </message>
 </context>
 <context>
     <name>ContrastPanel</name>
@@ -354,6 +398,13 @@ Licencja MIT: wolno używać, zmieniać i udostępniać, bez żadnej gwarancji.
     <message>
         <source>The desktop&apos;s screenshot portal reported an error and took no screenshot (response %1). Try again; if the error stays, the log of this desktop&apos;s portal back end tells why (xdg-desktop-portal-wlr, for one, fails so without grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
         <translation>Portal zrzutów ekranu pulpitu zgłosił błąd i nie wykonał zrzutu (odpowiedź %1). Spróbuj ponownie; jeśli błąd się powtarza, przyczynę podaje dziennik zaplecza portalu tego pulpitu (xdg-desktop-portal-wlr na przykład zawodzi tak bez grim). Uruchom „tintlet --check-screen”, aby zobaczyć, jak Tintlet odczytuje tu ekran.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCapture</name>
+    <message>
+        <source>The screen could not be read: there is no X display to read it from.</source>
+        <translation>Nie udało się odczytać ekranu: nie ma ekranu X, z którego można by go odczytać.</translation>
     </message>
 </context>
 <context>
@@ -832,6 +883,10 @@ tekst</translation>
         <comment>the sample&apos;s text colour, its background, then the contrast lines</comment>
         <translation>Tekst %1 na %2. %3</translation>
     </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Pobierz kolor z ekranu</translation>
+    </message>
 </context>
 <context>
     <name>Tdcform</name>
@@ -892,6 +947,49 @@ tekst</translation>
     <message>
         <source>The screen could not be read whole: the X server refused part of it, as when the screen changes size during the read. Try again.</source>
         <translation>Nie udało się odczytać całego ekranu: serwer X odmówił części, jak wtedy, gdy ekran zmienia rozmiar podczas odczytu. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>pick::PickSession</name>
+    <message>
+        <source>Pick a colour</source>
+        <translation>Pobierz kolor</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
+        <translation>Pobiera kolor z ekranu. Strzałki przesuwają o jeden piksel, z Shift o dziesięć; plus i minus zmieniają powiększenie; A zmienia uśrednianie; Spacja lub Enter pobiera kolor; Escape anuluje.</translation>
+    </message>
+    <message>
+        <source>No screen at %1, %2</source>
+        <translation>Brak ekranu w punkcie %1, %2</translation>
+    </message>
+    <message>
+        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
+        <translation>#%1, czerwony %2, zielony %3, niebieski %4, w punkcie %5, %6 na %7</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>R %1  G %2  B %3</source>
+        <translation>R %1  G %2  B %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 on %3</source>
+        <translation>%1, %2 na %3</translation>
+    </message>
+    <message>
+        <source>No screen here</source>
+        <translation>Brak ekranu w tym miejscu</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1×, average %2×%2</source>
+        <translation>Powiększenie %1×, średnia %2×%2</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,50 @@ Copyright (c) %2 The Tintlet developers
 Licença MIT: livre para usar, modificar e compartilhar, sem nenhuma garantia.
 </translation>
     </message>
+    <message>
+        <source>
+Picking a colour from the screen, with no main window:
+       tintlet --pick [--format NAME] [--copy]
+
+  --pick         pick a colour anywhere on the screen and print it: click it,
+                 or move with the arrow keys and press Enter; Escape cancels.
+                 Exits with 0 after a pick, 1 when cancelled, 2 when the
+                 screen cannot be read
+  --format NAME  print the colour in format NAME (default hex-bare, RRGGBB),
+                 one of:
+%1
+  --copy         also put it on the clipboard, and keep it there from the
+                 background until another program takes the clipboard
+
+A desktop&apos;s key binding can run &quot;tintlet --pick --copy&quot;; the menu entry&apos;s
+&quot;Pick a colour&quot; action does just that.
+</source>
+        <translation>
+Capturar uma cor da tela, sem janela principal:
+       tintlet --pick [--format NOME] [--copy]
+
+  --pick         capturar uma cor em qualquer lugar da tela e imprimi-la:
+                 clicar nela, ou mover-se com as setas e pressionar Enter;
+                 Esc cancela. Termina com 0 após capturar, 1 se cancelado,
+                 2 se a tela não puder ser lida
+  --format NOME  imprimir a cor no formato NOME (padrão hex-bare, RRGGBB),
+                 um destes:
+%1
+  --copy         colocá-la também na área de transferência e mantê-la lá em
+                 segundo plano até que outro programa assuma a área
+
+Um atalho do ambiente pode executar &quot;tintlet --pick --copy&quot;; a ação
+&quot;Capturar uma cor da tela&quot; da entrada do menu faz exatamente isso.
+</translation>
+    </message>
+    <message>
+        <source>--format needs a format name: %1</source>
+        <translation>--format precisa de um nome de formato: %1</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;; the formats: %2</source>
+        <translation>formato &quot;%1&quot; desconhecido; os formatos: %2</translation>
+    </message>
 </context>
 <context>
     <name>ContrastPanel</name>
@@ -355,6 +399,13 @@ Licença MIT: livre para usar, modificar e compartilhar, sem nenhuma garantia.
     <message>
         <source>The desktop&apos;s screenshot portal reported an error and took no screenshot (response %1). Try again; if the error stays, the log of this desktop&apos;s portal back end tells why (xdg-desktop-portal-wlr, for one, fails so without grim). Run &quot;tintlet --check-screen&quot; to see how Tintlet reads the screen here.</source>
         <translation>O portal de captura de tela do ambiente informou um erro e não capturou a tela (resposta %1). Tente de novo; se o erro continuar, o log do back-end do portal deste ambiente diz o motivo (o xdg-desktop-portal-wlr, por exemplo, falha assim sem o grim). Execute &quot;tintlet --check-screen&quot; para ver como o Tintlet lê a tela aqui.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCapture</name>
+    <message>
+        <source>The screen could not be read: there is no X display to read it from.</source>
+        <translation>Não foi possível ler a tela: não há nenhum display X de onde lê-la.</translation>
     </message>
 </context>
 <context>
@@ -832,6 +883,10 @@ colorido</translation>
         <comment>the sample&apos;s text colour, its background, then the contrast lines</comment>
         <translation>Texto %1 sobre %2. %3</translation>
     </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Capturar uma cor da tela</translation>
+    </message>
 </context>
 <context>
     <name>Tdcform</name>
@@ -892,6 +947,49 @@ colorido</translation>
     <message>
         <source>The screen could not be read whole: the X server refused part of it, as when the screen changes size during the read. Try again.</source>
         <translation>Não foi possível ler a tela inteira: o servidor X recusou parte dela, como quando a tela muda de tamanho durante a leitura. Tente de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>pick::PickSession</name>
+    <message>
+        <source>Pick a colour</source>
+        <translation>Capturar uma cor</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
+        <translation>Captura uma cor da tela. As setas movem um pixel, dez com Shift; mais e menos mudam o zoom; A muda a média; Espaço ou Enter captura; Esc cancela.</translation>
+    </message>
+    <message>
+        <source>No screen at %1, %2</source>
+        <translation>Nenhuma tela em %1, %2</translation>
+    </message>
+    <message>
+        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
+        <translation>#%1, vermelho %2, verde %3, azul %4, em %5, %6 em %7</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>R %1  G %2  B %3</source>
+        <translation>R %1  G %2  B %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 on %3</source>
+        <translation>%1, %2 em %3</translation>
+    </message>
+    <message>
+        <source>No screen here</source>
+        <translation>Nenhuma tela aqui</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1×, average %2×%2</source>
+        <translation>Zoom %1×, média %2×%2</translation>
     </message>
 </context>
 </TS>

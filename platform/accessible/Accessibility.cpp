@@ -5,6 +5,7 @@
 #include "platform/input/Click.h"
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/FlatRadio.h"
+#include "platform/widgets/FrozenScreenView.h"
 #include "platform/widgets/GlyphButton.h"
 #include "platform/widgets/ImageView.h"
 #include "platform/widgets/LinkLabel.h"
@@ -13,6 +14,7 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -302,12 +304,63 @@ public:
 };
 
 // A panel groups what lies on it; the sample is one, named and described
-// by the main window.
+// by the main window. The actions of its context menu are its actions,
+// offered by their names.
 class PanelAccessible : public QAccessibleWidget {
 public:
     explicit PanelAccessible(Panel* panel)
         : QAccessibleWidget(panel, QAccessible::Pane)
     {
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        for (const QAction* action : widget()->actions()) {
+            // A submenu's item does nothing itself; its menu, once open,
+            // is on the bus with its own items.
+            if (!action->menu())
+                names.append(action->text());
+        }
+        return names;
+    }
+    void doAction(const QString& name) override
+    {
+        for (QAction* action : widget()->actions()) {
+            if (action->text() == name && !action->menu()) {
+                // Once the reply to the assistive tool is on its way: the
+                // action may run a loop of its own.
+                QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+                return;
+            }
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        for (const QAction* action : widget()->actions()) {
+            if (action->text() == name && !action->shortcut().isEmpty())
+                return {action->shortcut().toString()};
+        }
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+};
+
+// The frozen screen of a pick is a window that takes the keyboard, named
+// by whoever shows it after what lies under the pointer, and described by
+// its keys.
+class FrozenScreenAccessible : public QAccessibleWidget {
+public:
+    explicit FrozenScreenAccessible(FrozenScreenView* view)
+        : QAccessibleWidget(view, QAccessible::Window)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        return s;
     }
 };
 
@@ -462,6 +515,8 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object)
         return new ImageAccessible(v);
     if (auto* p = qobject_cast<Panel*>(object))
         return new PanelAccessible(p);
+    if (auto* v = qobject_cast<FrozenScreenView*>(object))
+        return new FrozenScreenAccessible(v);
     if (auto* f = qobject_cast<Form*>(object))
         return new FormAccessible(f);
     return nullptr;

@@ -222,6 +222,16 @@ PortalScreenReader::PortalScreenReader(std::unique_ptr<DisplayLayout> display, s
 
 PortalScreenReader::~PortalScreenReader() = default;
 
+QSize PortalScreenReader::screenSize()
+{
+    return m_display->screenSize();
+}
+
+std::vector<Monitor> PortalScreenReader::monitors()
+{
+    return m_display->monitors();
+}
+
 QRect PortalScreenReader::primaryDisplay()
 {
     return m_display->primaryDisplay();
@@ -328,6 +338,31 @@ QImage PortalScreenReader::screenshot()
     if (image.isNull())
         fail(notReadable(readError));
     return image;
+}
+
+DesktopPicture PortalScreenReader::readDesktop()
+{
+    QImage shot = screenshot();
+    const QSize size = shot.size();
+    shot = checkedPicture(shot.convertToFormat(QImage::Format_RGB32), size);
+    QSize root = screenSize();
+    if (root.isEmpty())
+        root = size;
+    // The portal's picture is the whole screen at one scale; each monitor
+    // takes the part of it that shows the monitor, in the picture's own
+    // pixels. A monitor that is the whole screen takes the picture itself.
+    const wayland::Output whole{QString(), QRect(QPoint(0, 0), root), size};
+    DesktopPicture desktop{root, {}};
+    for (Monitor& monitor : monitors()) {
+        const QRect part = monitor.rect.intersected(whole.logical);
+        if (part.isEmpty())
+            continue;
+        const QRect pixels = wayland::pixelsShowing(whole, part);
+        monitor.rect = part;
+        QImage own = pixels == shot.rect() ? shot : checkedPicture(shot.copy(pixels), pixels.size());
+        desktop.monitors.push_back({std::move(monitor), std::move(own), nullptr});
+    }
+    return desktop;
 }
 
 QImage PortalScreenReader::read(const QRect& rect)

@@ -32,6 +32,11 @@ public:
     ~PortalScreenReader() override;
 
     QImage read(const QRect& rect) override;
+    // The portal's picture as it is: on an output the compositor scales,
+    // every one of its pixels.
+    DesktopPicture readDesktop() override;
+    QSize screenSize() override;
+    std::vector<Monitor> monitors() override;
     QRect primaryDisplay() override;
     QImage::Format pictureFormat() override;
 

@@ -6,9 +6,24 @@
 #include "ScreenWait.h"
 #include "platform/x11/X11.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
+namespace {
+
+// The texts of this file, for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScreenCapture)
+};
+
+} // namespace
 namespace {
 
 // How long a snapshot waits at most for the window manager to take the
@@ -24,8 +39,8 @@ constexpr int kLeaveTimeoutMs = 2000;
 // come back.
 class WindowsOffScreen {
 public:
-    explicit WindowsOffScreen(std::initializer_list<Form*> windows)
-        : m_windows(windows)
+    explicit WindowsOffScreen(std::vector<Form*> windows)
+        : m_windows(std::move(windows))
     {
         for (Form* window : m_windows) {
             x11::setCompositedTransparent(window, true);
@@ -59,18 +74,47 @@ QImage ScreenCapture::capture(std::initializer_list<Form*> windows, const QRect&
                              const std::function<void(const QImage&)>& beforeBack)
 {
     const WindowsOffScreen away(windows);
+    settle(std::vector<QWidget*>(windows.begin(), windows.end()));
+    QImage read = m_reader->read(rect);
+    if (beforeBack)
+        beforeBack(read);
+    return read;
+}
+
+void ScreenCapture::captureDesktop(const std::vector<Form*>& windows,
+                                   const std::function<void(DesktopPicture&)>& whileAway)
+{
+    const WindowsOffScreen away(windows);
+    if (!windows.empty())
+        settle(std::vector<QWidget*>(windows.begin(), windows.end()));
+#ifdef __GLIBC__
+    // The read passes the screen through replies of a few megabytes each,
+    // which the C library would keep for later use once freed, beside the
+    // picture; buffers that large go back to the system at once.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+    DesktopPicture desktop = m_reader->readDesktop();
+    // A reader with no display to read gives nothing, where a snapshot
+    // would show white; a pick has nothing to pick from.
+    const bool nothing = desktop.monitors.empty()
+        || std::any_of(desktop.monitors.begin(), desktop.monitors.end(),
+                       [](const MonitorPicture& m) { return m.pixels.isNull(); });
+    if (nothing)
+        throw ScreenReadError(
+            Texts::tr("The screen could not be read: there is no X display to read it from.").toStdString());
+    whileAway(desktop);
+}
+
+void ScreenCapture::settle(const std::vector<QWidget*>& windows)
+{
     // A window of ours that kept the focus while off the screen would take
     // key presses meant for whatever the user sees in its place.
     x11::dropInputFocus();
     // A busy window manager can take a window's frame away after the pause
     // for the screen, and a read would see the window's last picture inside
     // it. A manager that never does still gets its read, a while later.
-    waitForWindowsToLeave(std::vector<QWidget*>(windows.begin(), windows.end()), kLeaveTimeoutMs);
+    waitForWindowsToLeave(windows, kLeaveTimeoutMs);
     waitForScreen(screenSettleMs());
-    QImage read = m_reader->read(rect);
-    if (beforeBack)
-        beforeBack(read);
-    return read;
 }
 
 QRect ScreenCapture::primaryDisplay()

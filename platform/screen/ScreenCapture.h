@@ -6,11 +6,15 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
+
+class QWidget;
 
 namespace platform {
 
 class Form;
 class ScreenReader;
+struct DesktopPicture;
 
 // Reads the screen as it is beneath the program's own windows: the windows
 // go off the screen, the screen settles, the pixels are read, and the
@@ -34,6 +38,14 @@ public:
     QImage capture(std::initializer_list<Form*> windows, const QRect& rect,
                    const std::function<void(const QImage&)>& beforeBack = {});
 
+    // Reads the whole desktop, every monitor, with `windows` off the screen
+    // as capture() takes them, and runs `whileAway` with the picture while
+    // they are still away: a pick from the screen shows the picture in
+    // their place for as long as it lasts. The windows come back when it
+    // returns or throws. With no windows to take away the screen is read at
+    // once, without the wait.
+    void captureDesktop(const std::vector<Form*>& windows, const std::function<void(DesktopPicture&)>& whileAway);
+
     QRect primaryDisplay();
     QImage::Format pictureFormat();
 
@@ -42,6 +54,10 @@ public:
     void setReader(std::unique_ptr<ScreenReader> reader);
 
 private:
+    // After windows went away: the keyboard focus dropped, the screen's
+    // time to settle waited.
+    void settle(const std::vector<QWidget*>& windows);
+
     std::unique_ptr<ScreenReader> m_reader;
 };
 

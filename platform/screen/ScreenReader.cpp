@@ -25,4 +25,44 @@ QImage checkedPicture(QImage picture, const QSize& size)
     return picture;
 }
 
+namespace {
+
+// `value` × `numerator` / `denominator`, rounded towards minus infinity, in
+// whole numbers: a scale of 1.5 held as a double would put 2 at 2.9999…
+int scaled(int value, int numerator, int denominator)
+{
+    if (denominator <= 0)
+        return value;
+    const std::int64_t product = std::int64_t(value) * numerator;
+    std::int64_t quotient = product / denominator;
+    if (product % denominator != 0 && product < 0)
+        --quotient;
+    return int(quotient);
+}
+
+} // namespace
+
+QPoint MonitorPicture::pixelAt(QPoint root) const
+{
+    const QRect& r = monitor.rect;
+    return QPoint(scaled(root.x() - r.x(), pixels.width(), r.width()),
+                  scaled(root.y() - r.y(), pixels.height(), r.height()));
+}
+
+QPoint MonitorPicture::rootOf(QPoint pixel) const
+{
+    const QRect& r = monitor.rect;
+    return r.topLeft() + QPoint(scaled(pixel.x(), r.width(), pixels.width()), scaled(pixel.y(), r.height(), pixels.height()));
+}
+
+DesktopPicture ScreenReader::readDesktop()
+{
+    DesktopPicture desktop{screenSize(), {}};
+    for (Monitor& monitor : monitors()) {
+        QImage pixels = read(monitor.rect);
+        desktop.monitors.push_back({std::move(monitor), std::move(pixels), nullptr});
+    }
+    return desktop;
+}
+
 } // namespace platform

@@ -96,7 +96,7 @@ ScreenReaderChoice chooseScreenReader()
                                         "left aside")});
     }
 
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland")
+    if (!onWaylandDesktop())
         return chosen(std::make_unique<X11ScreenReader>(), x11Name(), std::move(passedOver));
 
     // On a Wayland desktop the program's windows live on XWayland, whose
@@ -128,6 +128,11 @@ ScreenReaderChoice chooseScreenReader()
 std::unique_ptr<ScreenReader> makeScreenReader()
 {
     return chooseScreenReader().reader;
+}
+
+bool onWaylandDesktop()
+{
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
 }
 
 } // namespace platform

@@ -33,4 +33,7 @@ ScreenReaderChoice chooseScreenReader();
 // chooseScreenReader()'s reader.
 std::unique_ptr<ScreenReader> makeScreenReader();
 
+// Whether the program runs on a Wayland desktop, through its XWayland.
+bool onWaylandDesktop();
+
 } // namespace platform

@@ -84,6 +84,16 @@ wayland::ScreenCopyClient& WaylandScreenReader::client()
     return *m_client;
 }
 
+QSize WaylandScreenReader::screenSize()
+{
+    return m_display->screenSize();
+}
+
+std::vector<Monitor> WaylandScreenReader::monitors()
+{
+    return m_display->monitors();
+}
+
 QRect WaylandScreenReader::primaryDisplay()
 {
     return m_display->primaryDisplay();
@@ -107,6 +117,24 @@ QImage WaylandScreenReader::read(const QRect& rect)
     checkedPicture(picture, rect.size());
     const QImage::Format format = pictureFormat();
     return format == QImage::Format_RGB32 ? picture : checkedPicture(picture.convertToFormat(format), rect.size());
+}
+
+DesktopPicture WaylandScreenReader::readDesktop()
+{
+    const QSize root = screenSize();
+    const QRect all(QPoint(0, 0), root);
+    std::vector<wayland::OutputPicture> pieces;
+    try {
+        pieces = client().read(all);
+    } catch (const ScreenCopyError& error) {
+        throw userError(error, root);
+    }
+    DesktopPicture desktop{root, {}};
+    for (wayland::OutputPicture& piece : pieces) {
+        checkedPicture(piece.pixels, piece.part.size());
+        desktop.monitors.push_back({{piece.output.name, piece.part}, std::move(piece.pixels), nullptr});
+    }
+    return desktop;
 }
 
 } // namespace platform

@@ -31,6 +31,10 @@ public:
     ~WaylandScreenReader() override;
 
     QImage read(const QRect& rect) override;
+    // Each output in its own pixels.
+    DesktopPicture readDesktop() override;
+    QSize screenSize() override;
+    std::vector<Monitor> monitors() override;
     QRect primaryDisplay() override;
     QImage::Format pictureFormat() override;
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSysInfo>
 
 #include <xcb/xcb.h>
@@ -107,29 +108,10 @@ void putRows(QImage& image, const RootLayout& layout, const Reply<xcb_get_image_
     }
 }
 
-} // namespace
-
-QImage::Format X11DisplayLayout::pictureFormat()
+// The pixels of `drawable` (of `bounds`) in `rect`, in bands; what lies
+// outside `bounds` reads black.
+QImage readDrawable(xcb_connection_t* c, xcb_drawable_t drawable, const QRect& bounds, const QRect& rect)
 {
-    xcb_connection_t* c = connection();
-    return c ? pictureFormatOf(rootLayout(c)) : QImage::Format_RGB32;
-}
-
-QRect X11DisplayLayout::primaryDisplay()
-{
-    return x11::primaryMonitorRect();
-}
-
-QImage::Format X11ScreenReader::pictureFormat()
-{
-    return m_layout.pictureFormat();
-}
-
-QImage X11ScreenReader::read(const QRect& rect)
-{
-    xcb_connection_t* c = connection();
-    if (!c || rect.isEmpty())
-        return {};
     const RootLayout layout = rootLayout(c);
     const QImage::Format format = pictureFormatOf(layout);
 
@@ -138,10 +120,7 @@ QImage X11ScreenReader::read(const QRect& rect)
         image.setColorTable(paletteOf(c, layout.screen));
     image.fill(0);
 
-    // The root window only covers the screen; a rectangle reaching past its
-    // edges is read where it overlaps and left black elsewhere.
-    const QRect root(0, 0, layout.screen->width_in_pixels, layout.screen->height_in_pixels);
-    const QRect part = rect.intersected(root);
+    const QRect part = rect.intersected(bounds);
     if (part.isEmpty())
         return image;
 
@@ -152,7 +131,7 @@ QImage X11ScreenReader::read(const QRect& rect)
         xcb_generic_error_t* refusal = nullptr;
         const auto reply = xcb::reply(
             xcb_get_image_reply(c,
-                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, layout.screen->root, int16_t(band.x()),
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, int16_t(band.x()),
                                               int16_t(band.y()), uint16_t(band.width()), uint16_t(band.height()),
                                               ~0u),
                                 &refusal));
@@ -167,6 +146,94 @@ QImage X11ScreenReader::read(const QRect& rect)
         putRows(image, layout, reply, band, band.topLeft() - rect.topLeft());
     }
     return image;
+}
+
+} // namespace
+
+QImage::Format X11DisplayLayout::pictureFormat()
+{
+    xcb_connection_t* c = connection();
+    return c ? pictureFormatOf(rootLayout(c)) : QImage::Format_RGB32;
+}
+
+QRect X11DisplayLayout::primaryDisplay()
+{
+    return x11::primaryMonitorRect();
+}
+
+QSize X11DisplayLayout::screenSize()
+{
+    const QSize root = x11::rootSize();
+    if (!root.isEmpty())
+        return root;
+    // No X server to ask: the screens' bounds, in device pixels.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect all = screen->virtualGeometry();
+    const qreal ratio = screen->devicePixelRatio();
+    return QSize(qRound((all.x() + all.width()) * ratio), qRound((all.y() + all.height()) * ratio));
+}
+
+std::vector<Monitor> X11DisplayLayout::monitors()
+{
+    std::vector<Monitor> found;
+    for (const x11::Monitor& monitor : x11::monitors())
+        found.push_back({QString::fromUtf8(monitor.name), monitor.rect});
+    if (found.empty())
+        found.push_back({QStringLiteral("screen"), QRect(QPoint(0, 0), screenSize())});
+    return found;
+}
+
+QSize X11ScreenReader::screenSize()
+{
+    return m_layout.screenSize();
+}
+
+std::vector<Monitor> X11ScreenReader::monitors()
+{
+    return m_layout.monitors();
+}
+
+QImage::Format X11ScreenReader::pictureFormat()
+{
+    return m_layout.pictureFormat();
+}
+
+QImage X11ScreenReader::read(const QRect& rect)
+{
+    xcb_connection_t* c = connection();
+    if (!c || rect.isEmpty())
+        return {};
+    // The root window only covers the screen; a rectangle reaching past its
+    // edges is read where it overlaps and left black elsewhere.
+    const xcb_screen_t* screen = xcb::rootScreen(c);
+    return readDrawable(c, screen->root, QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels), rect);
+}
+
+DesktopPicture X11ScreenReader::readDesktop()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return {};
+    const xcb_screen_t* screen = xcb::rootScreen(c);
+    const QRect root(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    DesktopPicture desktop{root.size(), {}};
+    for (Monitor& monitor : monitors()) {
+        monitor.rect = monitor.rect.intersected(root);
+        if (monitor.rect.isEmpty())
+            continue;
+        // The server copies each monitor first, and the picture is read from
+        // that copy: the picture and the copy a window shows are the same
+        // pixels, whatever the screen does meanwhile.
+        std::shared_ptr<const x11::ScreenCopy> copy = x11::copyScreen(monitor.rect);
+        MonitorPicture picture{std::move(monitor), {}, std::move(copy)};
+        const QRect whole(QPoint(0, 0), picture.monitor.rect.size());
+        picture.pixels = picture.onServer ? readDrawable(c, picture.onServer->pixmap(), whole, whole)
+                                          : read(picture.monitor.rect);
+        desktop.monitors.push_back(std::move(picture));
+    }
+    return desktop;
 }
 
 QRect X11ScreenReader::primaryDisplay()

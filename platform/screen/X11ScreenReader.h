@@ -7,6 +7,8 @@ namespace platform {
 // The X server's monitors and pixel layout.
 class X11DisplayLayout final : public DisplayLayout {
 public:
+    QSize screenSize() override;
+    std::vector<Monitor> monitors() override;
     QRect primaryDisplay() override;
     QImage::Format pictureFormat() override;
 };
@@ -16,6 +18,11 @@ public:
 class X11ScreenReader final : public ScreenReader {
 public:
     QImage read(const QRect& rect) override;
+    // Each monitor copied by the server first and read from the copy: the
+    // picture and what the server keeps are the same pixels.
+    DesktopPicture readDesktop() override;
+    QSize screenSize() override;
+    std::vector<Monitor> monitors() override;
     QRect primaryDisplay() override;
     QImage::Format pictureFormat() override;
 

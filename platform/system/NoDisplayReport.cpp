@@ -35,6 +35,7 @@ bool xcbComplained = false;
 std::optional<QString> displayTried;
 
 const QLatin1String kCouldNotConnect("could not connect to display ");
+int failureStatus = 1;
 
 // The lines below in the user's language, looked up before the failure:
 // the application object that would look them up is the one failing.
@@ -72,7 +73,7 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
         std::fflush(stderr);
         // Nothing half-built may run its destructors: end here.
-        std::_Exit(1);
+        std::_Exit(failureStatus);
     }
     if (context.category && std::strcmp(context.category, "qt.qpa.xcb") == 0) {
         xcbComplained = true;
@@ -84,8 +85,12 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 }
 
-NoDisplayReport::NoDisplayReport(const Translations& translations)
+NoDisplayReport::NoDisplayReport(const Translations& translations, int status)
 {
+    {
+        const std::lock_guard lock(heldLock);
+        failureStatus = status;
+    }
     failureTexts = {
         translations.translate("NoDisplayReport", "tintlet: no X display: DISPLAY is not set; Tintlet needs an X11 "
                                                   "session"),

@@ -10,7 +10,8 @@ import unittest
 import pyatspi
 from gi.repository import Atspi
 
-from tintlet_driver import Tintlet, client_rect, is_viewable, wait_for
+from tintlet_driver import (Tintlet, client_rect, is_viewable, paint_root_pattern, pick_ready, screenshot, wait_for,
+                            windows_with_role)
 
 # Roles of objects a person acts on; each of them needs a name.
 INTERACTIVE_ROLES = {
@@ -328,6 +329,42 @@ class AccessibleControls(unittest.TestCase):
             self.assertIsNone(find(root, "menu item", "Hide main window"))
             press(find(root, "push button", "OK"))
             wait_for(lambda: not is_viewable(about), what="OK to close the About window")
+
+
+class AccessiblePick(unittest.TestCase):
+    def test_pick_started_by_name_and_its_surface_names_the_colour_under_the_pointer(self):
+        paint_root_pattern()
+        with Tintlet() as app:
+            root = wait_for(lambda: application(app.process.pid), what="the program on the accessibility bus")
+            screen = screenshot()
+            # A pixel whose right neighbour has another colour.
+            at = next((x, 600) for x in range(700, 900) if screen.getpixel((x, 600)) != screen.getpixel((x + 1, 600)))
+            app.move(*at)
+            sample = find(root, "panel", "Sample")
+            self.assertIn("Pick a colour from the screen", action_names(sample))
+            press(sample, "Pick a colour from the screen")
+            wait_for(lambda: pick_ready(app.process.pid), what="the pick mode")
+
+            def surface_name():
+                for obj in walk(refreshed(root)):
+                    if obj.name.startswith("#") and " red " in obj.name:
+                        return obj
+                return None
+
+            surface = wait_for(surface_name, what="the pick surface on the bus")
+            self.assertNotIn(surface.getRoleName(), VAGUE_ROLES)
+            self.assertIn("focused", states(surface))
+            self.assertIn("Escape", surface.description)
+            hex_at = lambda x: "#%02X%02X%02X" % screen.getpixel((x, at[1]))
+            self.assertTrue(surface.name.startswith(hex_at(at[0]) + ", "), surface.name)
+            self.assertIn(f"at {at[0]}, {at[1]}", surface.name)
+            # As the keys move the pixel being picked, the name follows.
+            app.key("Right")
+            wait_for(lambda: refreshed(surface).name.startswith(hex_at(at[0] + 1) + ", "),
+                     what="the name to give the next pixel's colour")
+            self.assertIn(f"at {at[0] + 1}, {at[1]}", surface.name)
+            app.key("Escape")
+            wait_for(lambda: not windows_with_role("pick") and is_viewable(app.main), what="the pick to end")
 
 
 if __name__ == "__main__":

@@ -45,7 +45,9 @@ class Answers(unittest.TestCase):
     def test_help_and_version(self):
         version = os.environ["TINTLET_VERSION"]
         cases = [
-            (["--help"], "Usage: tintlet [--help | --version | --check-screen]\n", ["--version", "DISPLAY"]),
+            (["--help"], "Usage: tintlet [--help | --version | --check-screen]\n",
+             ["--version", "DISPLAY", "tintlet --pick [--format NAME] [--copy]", "--format NAME", "hex", "--copy",
+              '"tintlet --pick --copy"', '"Pick a colour"']),
             (["--version"], f"Tintlet {version}\n", ["The Tintlet developers", "MIT"]),
             # An option counts wherever it stands, and --help wins over --version.
             (["-display", ":0", "--version"], f"Tintlet {version}\n", []),
@@ -66,6 +68,39 @@ class Answers(unittest.TestCase):
             result = run_tintlet("--help", stdout=full)
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stderr, "tintlet: cannot write to standard output\n")
+
+
+class PickOptions(unittest.TestCase):
+    """What --pick refuses is answered before any display is needed: one
+    line naming the formats, status 2."""
+
+    def test_a_format_it_does_not_know(self):
+        cases = [
+            (["--pick", "--format", "nonsense"], 'unknown format "nonsense"'),
+            (["--pick", "--format=nonsense"], 'unknown format "nonsense"'),
+            (["--pick", "--copy", "--format"], "--format needs a format name"),
+        ]
+        for args, says in cases:
+            with self.subTest(args=args):
+                result = run_tintlet(*args)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertEqual(result.stdout, "")
+                lines = result.stderr.splitlines()
+                self.assertEqual(len(lines), 1, result.stderr)
+                self.assertTrue(lines[0].startswith("tintlet: "), lines[0])
+                self.assertIn(says, lines[0])
+                self.assertIn("hex", lines[0].split(":")[-1])
+
+    def test_no_display_is_a_screen_it_cannot_read(self):
+        for args in (["--pick"], ["--pick", "--copy"]):
+            with self.subTest(args=args):
+                result = run_tintlet(*args, display=unused_display())
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertEqual(result.stdout, "")
+                lines = result.stderr.splitlines()
+                self.assertEqual(len(lines), 1, result.stderr)
+                self.assertIn("cannot open the X display", lines[0])
+                self.assertEqual(result.left_behind, [])
 
 
 class NoDisplay(unittest.TestCase):

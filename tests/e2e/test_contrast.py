@@ -32,9 +32,10 @@ class SampleMenu(unittest.TestCase):
         with Tintlet() as app:
             set_foreground(app, 119, 119, 119)
             self.assertEqual(app.read_readout("f_hex"), "777777")
-            # Contrast..., then the nearest passing foreground.
+            # The pick from the screen, Contrast..., then the nearest passing
+            # foreground.
             open_sample_menu(app)
-            app.key("Down", "Down", "Return")
+            app.key("Down", "Down", "Down", "Return")
             wait_for(lambda: app.read_readout("f_hex") == "767676", what="the nearest passing foreground")
             self.assertEqual(app.read_readout("b_hex"), "FFFFFF")
             self.assertEqual(app.read_readout("f_int"), str(0x767676))
@@ -69,9 +70,9 @@ class ContrastPanel(unittest.TestCase):
             self.assertTrue(is_viewable(app.capture))
             app.key("Escape")
             wait_for(lambda: not is_viewable(panel), what="Escape to close the panel")
-            # The sample's menu opens it too.
+            # The sample's menu opens it too: its second item.
             open_sample_menu(app)
-            app.key("Down", "Return")
+            app.key("Down", "Down", "Return")
             wait_for(lambda: is_viewable(panel), what="the panel from the sample's menu")
 
 

@@ -10,7 +10,8 @@ import subprocess
 import tempfile
 import unittest
 
-from tintlet_driver import Tintlet, client_rect, is_viewable, run, title
+from tintlet_driver import (Tintlet, client_rect, clipboard, is_viewable, pick_ready, run, screenshot, title,
+                            wait_for, xdotool)
 
 APP_ID = "org.tintlet.Tintlet"
 DEB_DIR = os.environ["TINTLET_DEB_DIR"]
@@ -31,18 +32,26 @@ class InstalledPackage(unittest.TestCase):
         self.root = work.name
         subprocess.run(["dpkg-deb", "-x", os.path.join(DEB_DIR, debs[0]), self.root], check=True)
 
-    def test_menu_entry_starts_the_program(self):
+    def entry(self):
         entry = configparser.RawConfigParser(delimiters=("=",))
         entry.optionxform = str
         entry.read(os.path.join(self.root, "usr", "share", "applications", f"{APP_ID}.desktop"), encoding="utf-8")
-        program, *arguments = exec_line_arguments(entry["Desktop Entry"]["Exec"])
+        return entry
 
-        # The unpacked package's bin folder stands where /usr/bin does for
-        # an installed one; the program must be found there and nowhere else.
+    def installed(self, program):
+        """The unpacked package's bin folder stands where /usr/bin does for
+        an installed one; the program must be found there and nowhere else.
+        Gives the program's path and the PATH it was found on."""
         bin_dir = os.path.join(self.root, "usr", "bin")
         path = bin_dir + os.pathsep + os.environ.get("PATH", "")
         installed = shutil.which(program, path=path)
         self.assertEqual(installed, os.path.join(bin_dir, "tintlet"))
+        return installed, path
+
+    def test_menu_entry_starts_the_program(self):
+        entry = self.entry()
+        program, *arguments = exec_line_arguments(entry["Desktop Entry"]["Exec"])
+        installed, path = self.installed(program)
 
         with Tintlet(*arguments, program=program, env={"PATH": path}, cwd=self.root) as app:
             self.assertEqual(os.path.realpath(f"/proc/{app.process.pid}/exe"), os.path.realpath(installed))
@@ -55,6 +64,25 @@ class InstalledPackage(unittest.TestCase):
             self.assertIn(f'"{entry["Desktop Entry"]["StartupWMClass"]}"', wm_class)
             # The window manager and panels get an icon to show.
             self.assertIn("_NET_WM_ICON(CARDINAL)", run("xprop", "-id", str(app.main), "_NET_WM_ICON"))
+
+    def test_pick_action_picks_onto_the_clipboard(self):
+        program, *arguments = exec_line_arguments(self.entry()["Desktop Action pick"]["Exec"])
+        installed, path = self.installed(program)
+        run("xsetroot", "-solid", "#5a1e9c")
+        xdotool("mousemove", 300, 300)
+        colour = "%02X%02X%02X" % screenshot().getpixel((300, 300))
+        env = dict(os.environ, PATH=path)
+        picking = subprocess.Popen([program, *arguments], env=env, cwd=self.root, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True)
+        wait_for(pick_ready, timeout=20, what="the pick")
+        xdotool("key", "Return")
+        out, _ = picking.communicate(timeout=20)
+        self.assertEqual((picking.returncode, out), (0, colour + "\n"))
+        self.assertEqual(clipboard(), colour)
+        # The clipboard's server, left behind, ends once another program
+        # takes the clipboard.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 if __name__ == "__main__":

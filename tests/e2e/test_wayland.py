@@ -13,7 +13,8 @@ snapshot and a full-screen capture say so in an error box and save nothing.
 With WAYLAND_TEST_STOP_PORTAL=1 the portal is stopped before the program
 starts.
 
-One program run does it all: the desktop takes seconds to start."""
+One program run does it all, after `tintlet --pick` on each output: the
+desktop takes seconds to start."""
 
 import json
 import os
@@ -30,8 +31,8 @@ from PIL import Image
 gi.require_version("Gio", "2.0")
 from gi.repository import GLib, Gio  # noqa: E402
 
-from tintlet_driver import (Tintlet, active_window, client_rect, is_viewable, rect_while_shown, run, title, wait_for,
-                            wait_for_steady, xdotool)
+from tintlet_driver import (TINTLET, Tintlet, active_window, client_rect, is_viewable, pick_ready, rect_while_shown, run,
+                            title, wait_for, wait_for_steady, xdotool)
 
 DESKTOP = os.environ.get("XDG_CURRENT_DESKTOP", "")
 READER = os.environ.get("TINTLET_SCREEN_READER", "")
@@ -169,6 +170,11 @@ class Sway:
             picture.paste(in_logical_pixels(opened(path), (w, h)), (x, y))
         return picture
 
+    def shoot_output(self, name, path):
+        """One output in its own pixels."""
+        run("grim", "-o", name, path)
+        return opened(path)
+
     def start_terminals(self, command):
         """A maximised terminal on each output."""
         terminals = []
@@ -232,6 +238,9 @@ class Gnome:
 
     def outputs(self):
         return [("Meta-0", (0, 0) + root_size())]
+
+    def shoot_output(self, name, path):
+        return self.shoot(path)
 
     def start_terminals(self, command):
         return [subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
@@ -394,6 +403,40 @@ class WaylandDesktop(unittest.TestCase):
         self.assertEqual(differing_pixels(picture, expected), 0, f"the picture of {snapped}")
         return snapped, expected
 
+    def pick(self, at, *actions):
+        """What `tintlet --pick` prints when started with the pointer at
+        `at` and worked with xdotool's `actions`."""
+        xdotool("mousemove", *at)
+        picking = subprocess.Popen([TINTLET, "--pick"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                                   cwd=self.folder)
+        try:
+            wait_for(lambda: picking.poll() is not None or pick_ready(), timeout=30, what="the pick")
+            for action in actions:
+                xdotool(*action)
+            out, err = picking.communicate(timeout=30)
+        finally:
+            if picking.poll() is None:
+                picking.kill()
+                picking.wait()
+        self.assertEqual(picking.returncode, 0, err)
+        return out
+
+    def picks_from_the_screen(self, outputs, contents):
+        """`tintlet --pick` on each output: a click gives the colour under
+        the pointer, and the keys step one of the output's own pixels, so
+        that on an output the compositor scales they reach the pixels
+        between XWayland's."""
+        for index, (name, (ox, oy, ow, oh)) in enumerate(outputs):
+            with self.subTest(pick=name):
+                cx, cy, cw, ch = contents[index]
+                at = (cx + cw // 2 + 7, cy + ch // 2 + 5)
+                self.assertEqual(self.pick(at, ("click", 1)), hex_of(self.screen.getpixel(at)) + "\n")
+                own = self.desktop.shoot_output(name, os.path.join(self.folder, "output.png"))
+                # The output pixel under the corner of the pointer's pixel.
+                corner = ((at[0] - ox) * own.width // ow, (at[1] - oy) * own.height // oh)
+                self.assertEqual(self.pick(at, ("key", "Right", "Down", "Down", "Return")),
+                                 hex_of(own.getpixel((corner[0] + 1, corner[1] + 2))) + "\n")
+
     def test_native_windows_read_exactly_on_every_output(self):
         if DESKTOP == "sway":
             # The whole desktop at once, across every output, through the
@@ -404,10 +447,12 @@ class WaylandDesktop(unittest.TestCase):
             self.assertEqual(differing_pixels(opened(whole), self.screen), 0, "the whole desktop reads exactly")
             os.remove(whole)
 
+        contents = self.desktop.content_rects()
+        outputs = self.desktop.outputs()
+        self.picks_from_the_screen(outputs, contents)
+
         started = lambda a: is_viewable(a.main) and is_viewable(a.capture)
         with Tintlet(cwd=self.folder, started=started) as app:
-            contents = self.desktop.content_rects()
-            outputs = self.desktop.outputs()
             for index, content in enumerate(contents):
                 with self.subTest(output=outputs[index][0]):
                     snapped, expected = self.picks_on(app, content, f"picture{index}.bmp")

@@ -359,6 +359,65 @@ def send_close_request(wid):
         xlib.XCloseDisplay(display)
 
 
+def _xlib():
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XGrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                   ctypes.c_ulong]
+    xlib.XUngrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint, ctypes.c_int,
+                                  ctypes.c_int, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+    xlib.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return xlib
+
+
+def input_grabbed():
+    """Whether another client holds both the keyboard and the pointer, as a
+    pick from the screen does once it can take keys and clicks: a grab of
+    our own is refused then (AlreadyGrabbed), and let go at once where it
+    is not."""
+    xlib = _xlib()
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError("cannot open the X display")
+    try:
+        root = xlib.XDefaultRootWindow(display)
+        already = 1
+        keyboard = xlib.XGrabKeyboard(display, root, 0, 1, 1, 0)
+        if keyboard == 0:
+            xlib.XUngrabKeyboard(display, 0)
+        pointer = xlib.XGrabPointer(display, root, 0, 0, 1, 1, 0, 0, 0)
+        if pointer == 0:
+            xlib.XUngrabPointer(display, 0)
+        xlib.XSync(display, 0)
+        return keyboard == already and pointer == already
+    finally:
+        xlib.XCloseDisplay(display)
+
+
+def windows_with_role(role, pid=None):
+    """Viewable windows of tintlet (of process `pid` when given) whose role
+    is `role`."""
+    args = ["xdotool", "search", "--all"] + (["--pid", str(pid)] if pid else []) + ["--class", "tintlet"]
+    found = []
+    for line in run(*args, check=False).split():
+        wid = int(line)
+        if window_role(wid) == role and is_viewable(wid):
+            found.append(wid)
+    return found
+
+
+def pick_ready(pid=None):
+    """Whether a pick from the screen is on the screen and has the keyboard
+    and the pointer."""
+    return bool(windows_with_role("pick", pid)) and bool(windows_with_role("lens", pid)) and input_grabbed()
+
+
 class Tintlet:
     """One run of the program; use as a context manager.
 

@@ -133,6 +133,13 @@ class Package(unittest.TestCase):
             self.assertEqual(set(translated), LANGUAGES, key)
             for language, text in translated.items():
                 self.assertNotEqual(text, desktop[key], f"{key}[{language}]")
+        # The action a desktop's key binding can run.
+        self.assertEqual(desktop["Actions"], "pick;")
+        action = entry["Desktop Action pick"]
+        self.assertEqual(action["Name"], "Pick a colour")
+        self.assertEqual(action["Exec"], "tintlet --pick --copy")
+        translated = {k[len("Name") + 1:-1] for k in action if k.startswith("Name[")}
+        self.assertEqual(translated, LANGUAGES, "the action's name")
 
     def test_metainfo(self):
         path = os.path.join(self.share, "metainfo", f"{APP_ID}.metainfo.xml")

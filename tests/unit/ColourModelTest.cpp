@@ -1,3 +1,4 @@
+#include "colour/ColourAverage.h"
 #include "colour/ColourChange.h"
 #include "colour/ColourTexts.h"
 #include "colour/SliderValue.h"
@@ -173,4 +174,33 @@ TEST(ColourChange, PickingThreeChannelsRunsOncePerChangedChannel)
     b.setPosition(7);
     const std::vector<std::string> expected = {"0C0000", "0C0007"};
     EXPECT_EQ(hexes, expected);
+}
+
+TEST(ColourAverage, MeanRoundedToTheNearestValue)
+{
+    ColourAverage none;
+    EXPECT_EQ(none.mean(), 0u);
+
+    ColourAverage one;
+    one.add(packColour(12, 200, 7));
+    EXPECT_EQ(one.mean(), packColour(12, 200, 7));
+
+    // (0 + 1) / 2 = 0.5 rounds up; (0 + 0 + 1) / 3 rounds down; 255s stay
+    // 255 over a 9 × 9 square.
+    ColourAverage two;
+    two.add(packColour(0, 255, 10));
+    two.add(packColour(1, 254, 13));
+    EXPECT_EQ(two.mean(), packColour(1, 255, 12));
+
+    ColourAverage three;
+    three.add(packColour(0, 2, 0));
+    three.add(packColour(0, 2, 0));
+    three.add(packColour(1, 3, 0));
+    EXPECT_EQ(three.mean(), packColour(0, 2, 0));
+
+    ColourAverage square;
+    for (int i = 0; i < 81; ++i)
+        square.add(packColour(255, i, 255 - i));
+    EXPECT_EQ(square.count(), 81u);
+    EXPECT_EQ(square.mean(), packColour(255, 40, 215));
 }

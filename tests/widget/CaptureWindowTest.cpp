@@ -13,6 +13,7 @@
 
 #include "app/mainf.h"
 #include "capture/dcf.h"
+#include "pick/PickMode.h"
 #include "platform/forms/EventHandler.h"
 #include "platform/screen/ScreenCapture.h"
 #include "platform/screen/ScreenWait.h"
@@ -60,6 +61,8 @@ public:
         ++reads;
         return m_real.read(rect);
     }
+    QSize screenSize() override { return m_real.screenSize(); }
+    std::vector<Monitor> monitors() override { return m_real.monitors(); }
     QRect primaryDisplay() override { return m_real.primaryDisplay(); }
     QImage::Format pictureFormat() override { return m_real.pictureFormat(); }
     int reads = 0;
@@ -72,6 +75,8 @@ private:
 class FailingReader : public ScreenReader {
 public:
     QImage read(const QRect&) override { throw ScreenReadError("The screen cannot be read here"); }
+    QSize screenSize() override { return m_real.screenSize(); }
+    std::vector<Monitor> monitors() override { return m_real.monitors(); }
     QRect primaryDisplay() override { return m_real.primaryDisplay(); }
     QImage::Format pictureFormat() override { return m_real.pictureFormat(); }
 
@@ -120,6 +125,8 @@ public:
             throw ScreenReadError("The screen cannot be read here");
         return m_real.read(rect);
     }
+    QSize screenSize() override { return m_real.screenSize(); }
+    std::vector<Monitor> monitors() override { return m_real.monitors(); }
     QRect primaryDisplay() override { return m_real.primaryDisplay(); }
     QImage::Format pictureFormat() override { return m_real.pictureFormat(); }
     std::optional<uint32_t> mainOpacity;
@@ -609,6 +616,16 @@ private slots:
             QCOMPARE(dcform->snapshot(), snapshotBefore);
             QVERIFY(!MainForm->SaveDlg1 || !MainForm->SaveDlg1->isVisible());
         }
+        // A pick from the screen that cannot read it says so the same way
+        // and changes no colour.
+        const QString foreground = MainForm->f_hex->text();
+        m_app->errors.clear();
+        runHandler([] { MainForm->pickFromScreen(); });
+        QCOMPARE(m_app->errors, QStringList{QStringLiteral("The screen cannot be read here.")});
+        QTRY_VERIFY(dcform->isOnScreen());
+        QTRY_VERIFY(MainForm->isOnScreen());
+        QCOMPARE(MainForm->f_hex->text(), foreground);
+        QVERIFY(!pick::picking());
     }
 
 private:
