@@ -67,8 +67,10 @@ PACKAGES += python3-gi
 
 # Benchmarks alone: the fastest peer program, timed beside Tintlet at
 # start-up; valgrind for start-up profiles (bench/profile-startup.sh); the X
-# Damage extension, which shows the snapshot benchmark when a window is drawn.
-BENCH_PACKAGES := gcolor3 valgrind libxcb-damage0-dev
+# Damage extension, which shows the snapshot benchmark when a window is drawn;
+# gpick, whose own screen picker (gpick -s) the pick benchmark times beside
+# `tintlet --pick`.
+BENCH_PACKAGES := gcolor3 valgrind libxcb-damage0-dev gpick
 
 # Fuzzing alone: clang with its libFuzzer and sanitizer runtimes, and what the
 # fuzz build compiles against (Qt Gui for the BMP encoder).
