@@ -519,6 +519,13 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object)
         return new FrozenScreenAccessible(v);
     if (auto* f = qobject_cast<Form*>(object))
         return new FormAccessible(f);
+    // A window made straight from a QWidget (the colour history's) is
+    // a frame with its title as its name; Qt's own interface would make it
+    // a nameless filler.
+    if (auto* w = qobject_cast<QWidget*>(object); w && w->isWindow()
+        && (w->windowFlags() & Qt::WindowType_Mask) == Qt::Window
+        && w->metaObject()->superClass() == &QWidget::staticMetaObject)
+        return new QAccessibleWidget(w, QAccessible::Window);
     return nullptr;
 }
 
