@@ -1,6 +1,7 @@
 #include "mainf.h"
 
 #include "about/aboutf.h"
+#include "app/ColourTools.h"
 #include "capture/dcf.h"
 #include "pick/PickMode.h"
 #include "colour/ChannelEntry.h"
@@ -43,6 +44,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -137,8 +139,8 @@ const RadioKeyRow kRadioKeys[] = {
     {&TMainForm::back_c, "Alt+B"},
 };
 
-// The sample's context menu, one row an item in menu order; whatever adds
-// to the menu adds a row here. An item with a key works from both windows,
+// The sample's context menu, one row an item in menu order (a row with no
+// action is a separator); whatever adds to the menu adds a row here. An item with a key works from both windows,
 // as long as the main window is on the screen. The submenu of an item
 // without a handler is made by createSampleMenu().
 struct SampleMenuRow {
@@ -157,6 +159,16 @@ const SampleMenuRow kSampleMenu[] = {
      nullptr, &TMainForm::nearestForegroundActionClick},
     {&TMainForm::nearestBackgroundAction, QT_TRANSLATE_NOOP("TMainForm", "Use the nearest passing background"),
      nullptr, &TMainForm::nearestBackgroundActionClick},
+    {nullptr, nullptr, nullptr, nullptr},
+    // Ctrl+V is the main window's own (ColourTools); the item shows it.
+    {&TMainForm::pasteAction, QT_TRANSLATE_NOOP("TMainForm", "Paste color"), nullptr, &TMainForm::pasteActionClick},
+    {&TMainForm::swapAction, QT_TRANSLATE_NOOP("TMainForm", "Swap foreground and background"), "Alt+S",
+     &TMainForm::swapActionClick},
+    {&TMainForm::historyAction, QT_TRANSLATE_NOOP("TMainForm", "Color history..."), "Alt+H",
+     &TMainForm::historyActionClick},
+    {&TMainForm::settingsAction, QT_TRANSLATE_NOOP("TMainForm", "Settings..."), nullptr,
+     &TMainForm::settingsActionClick},
+    {nullptr, nullptr, nullptr, nullptr},
     {&TMainForm::visionAction, QT_TRANSLATE_NOOP("TMainForm", "Show as seen with"), nullptr, nullptr},
 };
 
@@ -294,6 +306,9 @@ TMainForm::TMainForm()
     m_backgroundReadouts = std::make_unique<ColourReadouts>(
         std::array{r_l_b, g_l_b, b_l_b}, b_hex, b_int, [this](colour::ColourRef c) { color_panel->setColour(c); },
         [this] { return color_panel->colour(); });
+    // Paste, swap, the history and the copy formats, beside the window's
+    // own controls.
+    m_tools = new app::ColourTools(*this);
     // Handlers are bound last, so the initial values set nothing off.
     bindEvents();
     showContrast();
@@ -440,6 +455,12 @@ void TMainForm::createSampleMenu()
     // label on the sample passes the request on to it.
     color_panel->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const SampleMenuRow& row : kSampleMenu) {
+        if (!row.action) {
+            auto* separator = new QAction(this);
+            separator->setSeparator(true);
+            color_panel->addAction(separator);
+            continue;
+        }
         auto* action = new QAction(tr(row.text), this);
         if (row.key) {
             action->setShortcut(QKeySequence(QLatin1String(row.key)));
@@ -451,6 +472,10 @@ void TMainForm::createSampleMenu()
         color_panel->addAction(action);
         this->*row.action = action;
     }
+    // The paste item shows its key, which the window binds itself: Ctrl+V
+    // must stay a numeric field's own.
+    pasteAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+    pasteAction->setShortcutContext(Qt::WidgetShortcut);
 }
 
 QFileDialog* TMainForm::saveDialog()
@@ -561,9 +586,20 @@ void TMainForm::bindEvents()
         bindKey(row.key, radio, true);
     }
 
-    // The hex readouts' menus copy the colour of their sliders.
-    addCopyAsItems(f_hex, [this] { return colour::packColour(r_t_f->position(), g_t_f->position(), b_t_f->position()); });
-    addCopyAsItems(b_hex, [this] { return colour::packColour(r_t_b->position(), g_t_b->position(), b_t_b->position()); });
+    // The hex readouts' menus copy the colour of their sliders, in any
+    // format, and paste a colour.
+    const std::pair<Edit*, colour::ColourRef (TMainForm::*)() const> copyMenus[] = {
+        {f_hex, &TMainForm::foregroundColour},
+        {b_hex, &TMainForm::backgroundColour},
+    };
+    for (auto [readout, colourOf] : copyMenus) {
+        addCopyAsItems(readout, {
+            [this, colourOf = colourOf] { return (this->*colourOf)(); },
+            [this] { return m_tools->copyFormats(); },
+            [this](const QString& name) { m_tools->formatChosen(name); },
+            [this](QMenu* menu) { m_tools->addPasteItem(menu); },
+        });
+    }
     // A chosen menu item is carried out after the menu has closed and its
     // button has been released, not inside the menu's own loop: the
     // information box or a hidden window then never meets a button still
@@ -571,7 +607,7 @@ void TMainForm::bindEvents()
     connect(hsc1, &QAction::triggered, this, [this] { runHandler([this] { hsc1Click(hsc1); }); }, Qt::QueuedConnection);
     connect(hmc1, &QAction::triggered, this, [this] { runHandler([this] { hmc1Click(hmc1); }); }, Qt::QueuedConnection);
     for (const SampleMenuRow& row : kSampleMenu) {
-        if (!row.click)
+        if (!row.action || !row.click)
             continue;
         QAction* action = this->*row.action;
         connect(action, &QAction::triggered, this,
@@ -602,6 +638,25 @@ void TMainForm::pickColour(std::uint8_t red, std::uint8_t green, std::uint8_t bl
         g_t_b->setPosition(green);
         b_t_b->setPosition(blue);
     }
+    m_tools->remember(colour::packColour(red, green, blue));
+}
+
+void TMainForm::setActiveColour(colour::ColourRef colour)
+{
+    if (fore_c->isChecked())
+        setForegroundColour(colour);
+    if (back_c->isChecked())
+        setBackgroundColour(colour);
+}
+
+void TMainForm::setForegroundColour(colour::ColourRef colour)
+{
+    setThroughSliders(foregroundSliders(), colour);
+}
+
+void TMainForm::setBackgroundColour(colour::ColourRef colour)
+{
+    setThroughSliders(backgroundSliders(), colour);
 }
 
 void TMainForm::formCreate()
@@ -625,6 +680,9 @@ void TMainForm::FormShow(QObject*)
 {
     dock(*dcform, *this);
     dcform->showForm();
+    // The history is read once the windows are on their way to the screen,
+    // so that start-up never waits for the disk.
+    QTimer::singleShot(0, m_tools, [this] { m_tools->loadHistory(); });
 }
 
 void TMainForm::bindKey(const char* key, QWidget* control, bool activating)
@@ -729,6 +787,28 @@ void TMainForm::contrastActionClick(QObject*)
     }
     panel->showPair(foregroundColour(), backgroundColour(), m_vision);
     panel->showForm();
+}
+
+void TMainForm::pasteActionClick(QObject*)
+{
+    m_tools->pasteColour();
+}
+
+void TMainForm::swapActionClick(QObject*)
+{
+    if (isOnScreen())
+        m_tools->swapColours();
+}
+
+void TMainForm::historyActionClick(QObject*)
+{
+    if (isOnScreen())
+        m_tools->showHistory();
+}
+
+void TMainForm::settingsActionClick(QObject*)
+{
+    m_tools->showSettings();
 }
 
 void TMainForm::nearestForegroundActionClick(QObject*)

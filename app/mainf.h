@@ -30,6 +30,10 @@ class Slider;
 
 class TMainForm;
 
+namespace app {
+class ColourTools;
+}
+
 // The one main window of the program; other units reach it only here.
 extern TMainForm* MainForm;
 
@@ -109,6 +113,11 @@ public:
     QAction* nearestBackgroundAction;
     QAction* visionAction;
     QMenu* visionMenu;
+    // ...and pasting, swapping, the colour history and the settings.
+    QAction* pasteAction;
+    QAction* swapAction;
+    QAction* historyAction;
+    QAction* settingsAction;
     std::array<QAction*, colour::kVisions.size()> visionActions;
 
     // The change routines of the two colours.
@@ -182,6 +191,10 @@ public:
     // The sample's menu items. The nearest passing colours are written
     // through the sliders, as a pick is.
     void contrastActionClick(QObject* Sender);
+    void pasteActionClick(QObject* Sender);
+    void swapActionClick(QObject* Sender);
+    void historyActionClick(QObject* Sender);
+    void settingsActionClick(QObject* Sender);
     void nearestForegroundActionClick(QObject* Sender);
     void nearestBackgroundActionClick(QObject* Sender);
     // Shows the pair on the sample as seen with `vision`, which changes the
@@ -195,9 +208,21 @@ public:
     void pickFromScreen();
 
     // What the capture window reaches: this window, and a pick into the
-    // Active colour.
+    // Active colour, which also goes into the colour history.
     platform::Form& form() override;
     void pickColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override;
+
+    // The two colours as their sliders hold them, and the one being edited.
+    colour::ColourRef foregroundColour() const;
+    colour::ColourRef backgroundColour() const;
+    // Each writes the colour into three sliders, red, green, blue, as a
+    // pick does; nothing goes into the history.
+    void setActiveColour(colour::ColourRef colour);
+    void setForegroundColour(colour::ColourRef colour);
+    void setBackgroundColour(colour::ColourRef colour);
+
+    // Paste, swap, the history and the copy formats.
+    app::ColourTools& tools() { return *m_tools; }
 
     // The caption the title shows while the pointer is over a toolbar
     // button; empty for anything else.
@@ -240,10 +265,9 @@ private:
     // The sample's tooltip and accessible description (both colours and
     // their contrast), the sample menu's offers, and the contrast panel.
     void showContrast();
-    colour::ColourRef foregroundColour() const;
-    colour::ColourRef backgroundColour() const;
     void setThroughSliders(const std::array<platform::Slider*, 3>& sliders, colour::ColourRef colour);
 
+    app::ColourTools* m_tools = nullptr;
     std::unique_ptr<colour::ReadoutSink> m_foregroundReadouts;
     std::unique_ptr<colour::ReadoutSink> m_backgroundReadouts;
     // The full path of the file last confirmed in the save dialog; empty

@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>ColourFormat</name>
+    <message>
+        <source>Integer</source>
+        <translation>Zahl</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>tintlet: cannot write to standard output
@@ -240,6 +247,10 @@ Aktion „Farbe vom Bildschirm aufnehmen“ des Menüeintrags tut genau das.
     <message>
         <source>Copy as rgb(r, g, b)</source>
         <translation>Als rgb(r, g, b) kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Kopieren als</translation>
     </message>
 </context>
 <context>
@@ -888,6 +899,22 @@ text</translation>
         <source>Pick a colour from the screen</source>
         <translation>Farbe vom Bildschirm aufnehmen</translation>
     </message>
+    <message>
+        <source>Paste color</source>
+        <translation>Farbe einfügen</translation>
+    </message>
+    <message>
+        <source>Swap foreground and background</source>
+        <translation>Vorder- und Hintergrund tauschen</translation>
+    </message>
+    <message>
+        <source>Color history...</source>
+        <translation>Farbchronik...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
 </context>
 <context>
     <name>Tdcform</name>
@@ -991,6 +1018,295 @@ text</translation>
     <message>
         <source>Zoom %1×, average %2×%2</source>
         <translation>Zoom %1×, Mittel %2×%2</translation>
+    </message>
+</context>
+<context>
+    <name>app::ColourTools</name>
+    <message>
+        <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
+        <translation>die Chronikdatei war beschädigt (%1); sie wurde als %2 aufbewahrt und eine neue begonnen</translation>
+    </message>
+    <message>
+        <source>The color history could not be read (%1). The file was kept as %2, and a new history was begun.</source>
+        <translation>Die Farbchronik konnte nicht gelesen werden (%1). Die Datei wurde als %2 aufbewahrt und eine neue Chronik begonnen.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to read as a color.</source>
+        <translation>Die Zwischenablage enthält keinen Text, der sich als Farbe lesen ließe.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a color Tintlet can read. Tintlet reads #RRGGBB and #RGB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), hsv(), cmyk(), 0xRRGGBB, RRGGBB, a packed integer, QColor(r, g, b), CSS color names and r, g, b triples.</source>
+        <translation>„%1“ ist keine Farbe, die Tintlet lesen kann. Tintlet liest #RRGGBB und #RGB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), hsv(), cmyk(), 0xRRGGBB, RRGGBB, eine gepackte Ganzzahl, QColor(r, g, b), CSS-Farbnamen und Tripel r, g, b.</translation>
+    </message>
+    <message>
+        <source>“%1” is not fully opaque. Tintlet takes opaque colors only: a see-through color looks different on every background.</source>
+        <translation>„%1“ ist nicht voll deckend. Tintlet nimmt nur deckende Farben: Eine durchscheinende Farbe sieht auf jedem Hintergrund anders aus.</translation>
+    </message>
+    <message>
+        <source>“%1” lies outside the colors of sRGB, which Tintlet works in. It was brought in to %2, keeping its hue and lightness.</source>
+        <translation>„%1“ liegt außerhalb der Farben von sRGB, mit denen Tintlet arbeitet. Die Farbe wurde zu %2 hereingeholt, mit gleichem Farbton und gleicher Helligkeit.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>history::HistoryWindow</name>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>GIMP-Palette (*.gpl)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>CSS-Variablen (*.css)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Hex codes, one a line (*.txt)</source>
+        <translation>Hex-Codes, einer je Zeile (*.txt)</translation>
+    </message>
+    <message>
+        <source>Color history</source>
+        <translation>Farbchronik</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Newest first. Enter makes a color the one being edited, Delete removes it, Ctrl+C copies it.</source>
+        <translation>Neueste zuerst. Eingabe macht eine Farbe zur bearbeiteten, Entf entfernt sie, Strg+C kopiert sie.</translation>
+    </message>
+    <message>
+        <source>Copy format</source>
+        <translation>Kopierformat</translation>
+    </message>
+    <message>
+        <source>Copy formats</source>
+        <translation>Kopierformate</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormat:</translation>
+    </message>
+    <message>
+        <source>Us&amp;e</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Leeren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>I&amp;mportieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>Ein&amp;stellungen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Makes the color the one being edited (Enter)</source>
+        <translation>Macht die Farbe zur bearbeiteten (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Copies the selected colors in the chosen format (Ctrl+C)</source>
+        <translation>Kopiert die gewählten Farben im gewählten Format (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Removes the selected colors from the history (Delete)</source>
+        <translation>Entfernt die gewählten Farben aus der Chronik (Entf)</translation>
+    </message>
+    <message>
+        <source>Saves the selected colors, or the whole history, as a palette file</source>
+        <translation>Speichert die gewählten Farben oder die ganze Chronik als Palettendatei</translation>
+    </message>
+    <message>
+        <source>Adds the colors of a GIMP palette or a list of hex codes</source>
+        <translation>Fügt die Farben einer GIMP-Palette oder einer Liste von Hex-Codes hinzu</translation>
+    </message>
+    <message>
+        <source>%1, near %2, added %3</source>
+        <translation>%1, nahe %2, hinzugefügt %3</translation>
+    </message>
+    <message>
+        <source>%1, near %2</source>
+        <translation>%1, nahe %2</translation>
+    </message>
+    <message>
+        <source>No colors yet: picks and pastes go here.</source>
+        <translation>Noch keine Farben: Aufgenommene und eingefügte Farben kommen hierher.</translation>
+    </message>
+    <message>
+        <source>Colors: %1</source>
+        <translation>Farben: %1</translation>
+    </message>
+    <message>
+        <source>Remove every color from the history?</source>
+        <translation>Alle Farben aus der Chronik entfernen?</translation>
+    </message>
+    <message>
+        <source>Export colors</source>
+        <translation>Farben exportieren</translation>
+    </message>
+    <message>
+        <source>tintlet-colors.gpl</source>
+        <translation>tintlet-farben.gpl</translation>
+    </message>
+    <message>
+        <source>Tintlet colors</source>
+        <translation>Tintlet-Farben</translation>
+    </message>
+    <message>
+        <source>Import colors</source>
+        <translation>Farben importieren</translation>
+    </message>
+    <message>
+        <source>Palettes (*.gpl *.txt)</source>
+        <translation>Paletten (*.gpl *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 is no palette: it is not a regular file.</source>
+        <translation>%1 ist keine Palette: Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no palette: line %2 holds characters no text file has.</source>
+        <translation>%1 ist keine Palette: Zeile %2 enthält Zeichen, die keine Textdatei hat.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a palette may have.</source>
+        <translation>%1 ist größer als die %2 Bytes, die eine Palette haben darf.</translation>
+    </message>
+    <message>
+        <source>%1 has more than the %2 colors a palette may have; line %3 is one too many.</source>
+        <translation>%1 hat mehr als die %2 Farben, die eine Palette haben darf; Zeile %3 ist eine zu viel.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is not a color: “%3”. Tintlet imports GIMP palettes (.gpl) and lists of hex codes, one a line.</source>
+        <translation>Zeile %2 von %1 ist keine Farbe: „%3“. Tintlet importiert GIMP-Paletten (.gpl) und Listen von Hex-Codes, einer je Zeile.</translation>
+    </message>
+    <message>
+        <source>%1 holds no colors to import.</source>
+        <translation>%1 enthält keine Farben zum Importieren.</translation>
+    </message>
+    <message>
+        <source>The history keeps %1 colors: the first %1 of the %2 in %3 went in.</source>
+        <translation>Die Chronik behält %1 Farben: Die ersten %1 der %2 in %3 wurden übernommen.</translation>
+    </message>
+</context>
+<context>
+    <name>settings::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>History size</source>
+        <translation>Größe der Chronik</translation>
+    </message>
+    <message>
+        <source>Copy templates</source>
+        <translation>Kopiervorlagen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>&amp;Add template</source>
+        <translation>Vorlage &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove template</source>
+        <translation>Vorlage &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>A template is text with placeholders: {r} {g} {b} (0 to 255); {RR} {GG} {BB} {RRGGBB}, and lower case {rr} {gg} {bb} {rrggbb} (hex); {rf} {gf} {bf} (0 to 1); {name} (the nearest CSS name); a format&apos;s name such as {hex} or {oklch}; a format&apos;s part such as {hsl.h} or {oklch.c}; {{ and }} for braces.</source>
+        <translation>Eine Vorlage ist Text mit Platzhaltern: {r} {g} {b} (0 bis 255); {RR} {GG} {BB} {RRGGBB} und kleingeschrieben {rr} {gg} {bb} {rrggbb} (hex); {rf} {gf} {bf} (0 bis 1); {name} (der nächste CSS-Name); der Name eines Formats wie {hex} oder {oklch}; ein Teil eines Formats wie {hsl.h} oder {oklch.c}; {{ und }} für geschweifte Klammern.</translation>
+    </message>
+    <message>
+        <source>History si&amp;ze:</source>
+        <translation>&amp;Größe der Chronik:</translation>
+    </message>
+    <message>
+        <source>Copy &amp;templates:</source>
+        <translation>Kopier&amp;vorlagen:</translation>
+    </message>
+    <message>
+        <source>template-%1</source>
+        <translation>vorlage-%1</translation>
+    </message>
+    <message>
+        <source>(not a template)</source>
+        <translation>(keine Vorlage)</translation>
+    </message>
+    <message>
+        <source>Template %1 has no name.</source>
+        <translation>Vorlage %1 hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a template: a name is letters, digits, “-” and “_”.</source>
+        <translation>„%1“ kann keine Vorlage benennen: Ein Name besteht aus Buchstaben, Ziffern, „-“ und „_“.</translation>
+    </message>
+    <message>
+        <source>“%1” is the name of a built-in format; give the template another.</source>
+        <translation>„%1“ ist der Name eines eingebauten Formats; geben Sie der Vorlage einen anderen.</translation>
+    </message>
+    <message>
+        <source>Two templates are called “%1”.</source>
+        <translation>Zwei Vorlagen heißen „%1“.</translation>
+    </message>
+    <message>
+        <source>The template “%1” is empty.</source>
+        <translation>Die Vorlage „%1“ ist leer.</translation>
+    </message>
+    <message>
+        <source>The template “%1” has an unknown placeholder, {%2}.</source>
+        <translation>Die Vorlage „%1“ hat einen unbekannten Platzhalter, {%2}.</translation>
+    </message>
+    <message>
+        <source>In the template “%1”, a “{” is not closed.</source>
+        <translation>In der Vorlage „%1“ ist eine „{“ nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>In the template “%1”, a “}” closes nothing; “}}” stands for a brace.</source>
+        <translation>In der Vorlage „%1“ schließt eine „}“ nichts; „}}“ steht für eine Klammer.</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>ColourFormat</name>
+    <message>
+        <source>Integer</source>
+        <translation>Entero</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>tintlet: cannot write to standard output
@@ -240,6 +247,10 @@ Un atajo del escritorio puede ejecutar «tintlet --pick --copy»; la acción
     <message>
         <source>Copy as rgb(r, g, b)</source>
         <translation>Copiar como rgb(r, g, b)</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copiar como</translation>
     </message>
 </context>
 <context>
@@ -887,6 +898,22 @@ en color</translation>
         <source>Pick a colour from the screen</source>
         <translation>Tomar un color de la pantalla</translation>
     </message>
+    <message>
+        <source>Paste color</source>
+        <translation>Pegar color</translation>
+    </message>
+    <message>
+        <source>Swap foreground and background</source>
+        <translation>Intercambiar texto y fondo</translation>
+    </message>
+    <message>
+        <source>Color history...</source>
+        <translation>Historial de colores...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configuración...</translation>
+    </message>
 </context>
 <context>
     <name>Tdcform</name>
@@ -990,6 +1017,295 @@ en color</translation>
     <message>
         <source>Zoom %1×, average %2×%2</source>
         <translation>Zoom %1×, promedio %2×%2</translation>
+    </message>
+</context>
+<context>
+    <name>app::ColourTools</name>
+    <message>
+        <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
+        <translation>el archivo del historial estaba dañado (%1); se guardó como %2 y se empezó uno nuevo</translation>
+    </message>
+    <message>
+        <source>The color history could not be read (%1). The file was kept as %2, and a new history was begun.</source>
+        <translation>No se pudo leer el historial de colores (%1). El archivo se guardó como %2 y se empezó un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to read as a color.</source>
+        <translation>El portapapeles no contiene texto que leer como color.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a color Tintlet can read. Tintlet reads #RRGGBB and #RGB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), hsv(), cmyk(), 0xRRGGBB, RRGGBB, a packed integer, QColor(r, g, b), CSS color names and r, g, b triples.</source>
+        <translation>«%1» no es un color que Tintlet sepa leer. Tintlet lee #RRGGBB y #RGB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), hsv(), cmyk(), 0xRRGGBB, RRGGBB, un entero empaquetado, QColor(r, g, b), nombres de colores CSS y ternas r, g, b.</translation>
+    </message>
+    <message>
+        <source>“%1” is not fully opaque. Tintlet takes opaque colors only: a see-through color looks different on every background.</source>
+        <translation>«%1» no es totalmente opaco. Tintlet solo acepta colores opacos: un color transparente se ve distinto sobre cada fondo.</translation>
+    </message>
+    <message>
+        <source>“%1” lies outside the colors of sRGB, which Tintlet works in. It was brought in to %2, keeping its hue and lightness.</source>
+        <translation>«%1» está fuera de los colores de sRGB, con los que trabaja Tintlet. Se ha llevado a %2, conservando su tono y su luminosidad.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>No se pudo guardar la configuración: %1</translation>
+    </message>
+</context>
+<context>
+    <name>history::HistoryWindow</name>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>Paleta de GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Propiedades personalizadas CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Hex codes, one a line (*.txt)</source>
+        <translation>Códigos hex, uno por línea (*.txt)</translation>
+    </message>
+    <message>
+        <source>Color history</source>
+        <translation>Historial de colores</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Newest first. Enter makes a color the one being edited, Delete removes it, Ctrl+C copies it.</source>
+        <translation>Las más recientes primero. Intro convierte un color en el que se edita, Supr lo quita, Ctrl+C lo copia.</translation>
+    </message>
+    <message>
+        <source>Copy format</source>
+        <translation>Formato de copia</translation>
+    </message>
+    <message>
+        <source>Copy formats</source>
+        <translation>Formatos de copia</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormato:</translation>
+    </message>
+    <message>
+        <source>Us&amp;e</source>
+        <translation>&amp;Usar</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Cop&amp;iar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Vaciar...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>I&amp;mportar...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>&amp;Configuración...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Makes the color the one being edited (Enter)</source>
+        <translation>Convierte el color en el que se edita (Intro)</translation>
+    </message>
+    <message>
+        <source>Copies the selected colors in the chosen format (Ctrl+C)</source>
+        <translation>Copia los colores seleccionados en el formato elegido (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Removes the selected colors from the history (Delete)</source>
+        <translation>Quita los colores seleccionados del historial (Supr)</translation>
+    </message>
+    <message>
+        <source>Saves the selected colors, or the whole history, as a palette file</source>
+        <translation>Guarda los colores seleccionados, o todo el historial, como archivo de paleta</translation>
+    </message>
+    <message>
+        <source>Adds the colors of a GIMP palette or a list of hex codes</source>
+        <translation>Añade los colores de una paleta de GIMP o de una lista de códigos hex</translation>
+    </message>
+    <message>
+        <source>%1, near %2, added %3</source>
+        <translation>%1, cerca de %2, añadido el %3</translation>
+    </message>
+    <message>
+        <source>%1, near %2</source>
+        <translation>%1, cerca de %2</translation>
+    </message>
+    <message>
+        <source>No colors yet: picks and pastes go here.</source>
+        <translation>Aún no hay colores: los colores tomados y pegados aparecen aquí.</translation>
+    </message>
+    <message>
+        <source>Colors: %1</source>
+        <translation>Colores: %1</translation>
+    </message>
+    <message>
+        <source>Remove every color from the history?</source>
+        <translation>¿Quitar todos los colores del historial?</translation>
+    </message>
+    <message>
+        <source>Export colors</source>
+        <translation>Exportar colores</translation>
+    </message>
+    <message>
+        <source>tintlet-colors.gpl</source>
+        <translation>tintlet-colores.gpl</translation>
+    </message>
+    <message>
+        <source>Tintlet colors</source>
+        <translation>Colores de Tintlet</translation>
+    </message>
+    <message>
+        <source>Import colors</source>
+        <translation>Importar colores</translation>
+    </message>
+    <message>
+        <source>Palettes (*.gpl *.txt)</source>
+        <translation>Paletas (*.gpl *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 is no palette: it is not a regular file.</source>
+        <translation>%1 no es una paleta: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no palette: line %2 holds characters no text file has.</source>
+        <translation>%1 no es una paleta: la línea %2 contiene caracteres que ningún archivo de texto tiene.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a palette may have.</source>
+        <translation>%1 supera los %2 bytes que puede tener una paleta.</translation>
+    </message>
+    <message>
+        <source>%1 has more than the %2 colors a palette may have; line %3 is one too many.</source>
+        <translation>%1 tiene más de los %2 colores que puede tener una paleta; la línea %3 sobra.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is not a color: “%3”. Tintlet imports GIMP palettes (.gpl) and lists of hex codes, one a line.</source>
+        <translation>La línea %2 de %1 no es un color: «%3». Tintlet importa paletas de GIMP (.gpl) y listas de códigos hex, uno por línea.</translation>
+    </message>
+    <message>
+        <source>%1 holds no colors to import.</source>
+        <translation>%1 no contiene colores que importar.</translation>
+    </message>
+    <message>
+        <source>The history keeps %1 colors: the first %1 of the %2 in %3 went in.</source>
+        <translation>El historial guarda %1 colores: entraron los primeros %1 de los %2 de %3.</translation>
+    </message>
+</context>
+<context>
+    <name>settings::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>History size</source>
+        <translation>Tamaño del historial</translation>
+    </message>
+    <message>
+        <source>Copy templates</source>
+        <translation>Plantillas de copia</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>&amp;Add template</source>
+        <translation>&amp;Añadir plantilla</translation>
+    </message>
+    <message>
+        <source>&amp;Remove template</source>
+        <translation>&amp;Quitar plantilla</translation>
+    </message>
+    <message>
+        <source>A template is text with placeholders: {r} {g} {b} (0 to 255); {RR} {GG} {BB} {RRGGBB}, and lower case {rr} {gg} {bb} {rrggbb} (hex); {rf} {gf} {bf} (0 to 1); {name} (the nearest CSS name); a format&apos;s name such as {hex} or {oklch}; a format&apos;s part such as {hsl.h} or {oklch.c}; {{ and }} for braces.</source>
+        <translation>Una plantilla es texto con marcadores: {r} {g} {b} (0 a 255); {RR} {GG} {BB} {RRGGBB}, y en minúsculas {rr} {gg} {bb} {rrggbb} (hex); {rf} {gf} {bf} (0 a 1); {name} (el nombre CSS más cercano); el nombre de un formato como {hex} u {oklch}; una parte de un formato como {hsl.h} u {oklch.c}; {{ y }} para las llaves.</translation>
+    </message>
+    <message>
+        <source>History si&amp;ze:</source>
+        <translation>&amp;Tamaño del historial:</translation>
+    </message>
+    <message>
+        <source>Copy &amp;templates:</source>
+        <translation>&amp;Plantillas de copia:</translation>
+    </message>
+    <message>
+        <source>template-%1</source>
+        <translation>plantilla-%1</translation>
+    </message>
+    <message>
+        <source>(not a template)</source>
+        <translation>(no es una plantilla)</translation>
+    </message>
+    <message>
+        <source>Template %1 has no name.</source>
+        <translation>La plantilla %1 no tiene nombre.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a template: a name is letters, digits, “-” and “_”.</source>
+        <translation>«%1» no puede nombrar una plantilla: un nombre son letras, cifras, «-» y «_».</translation>
+    </message>
+    <message>
+        <source>“%1” is the name of a built-in format; give the template another.</source>
+        <translation>«%1» es el nombre de un formato incorporado; dé otro a la plantilla.</translation>
+    </message>
+    <message>
+        <source>Two templates are called “%1”.</source>
+        <translation>Dos plantillas se llaman «%1».</translation>
+    </message>
+    <message>
+        <source>The template “%1” is empty.</source>
+        <translation>La plantilla «%1» está vacía.</translation>
+    </message>
+    <message>
+        <source>The template “%1” has an unknown placeholder, {%2}.</source>
+        <translation>La plantilla «%1» tiene un marcador desconocido, {%2}.</translation>
+    </message>
+    <message>
+        <source>In the template “%1”, a “{” is not closed.</source>
+        <translation>En la plantilla «%1», una «{» no está cerrada.</translation>
+    </message>
+    <message>
+        <source>In the template “%1”, a “}” closes nothing; “}}” stands for a brace.</source>
+        <translation>En la plantilla «%1», una «}» no cierra nada; «}}» representa una llave.</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>ColourFormat</name>
+    <message>
+        <source>Integer</source>
+        <translation>Entier</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>tintlet: cannot write to standard output
@@ -240,6 +247,10 @@ Un raccourci du bureau peut lancer «&#xa0;tintlet --pick --copy&#xa0;»&#xa0;; 
     <message>
         <source>Copy as rgb(r, g, b)</source>
         <translation>Copier au format rgb(r, g, b)</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copier en</translation>
     </message>
 </context>
 <context>
@@ -888,6 +899,22 @@ coloré</translation>
         <source>Pick a colour from the screen</source>
         <translation>Prélever une couleur à l&apos;écran</translation>
     </message>
+    <message>
+        <source>Paste color</source>
+        <translation>Coller une couleur</translation>
+    </message>
+    <message>
+        <source>Swap foreground and background</source>
+        <translation>Échanger texte et fond</translation>
+    </message>
+    <message>
+        <source>Color history...</source>
+        <translation>Historique des couleurs...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
+    </message>
 </context>
 <context>
     <name>Tdcform</name>
@@ -991,6 +1018,295 @@ coloré</translation>
     <message>
         <source>Zoom %1×, average %2×%2</source>
         <translation>Zoom %1×, moyenne %2×%2</translation>
+    </message>
+</context>
+<context>
+    <name>app::ColourTools</name>
+    <message>
+        <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
+        <translation>le fichier d&apos;historique était endommagé (%1)&#xa0;; il a été conservé sous %2 et un nouveau a été commencé</translation>
+    </message>
+    <message>
+        <source>The color history could not be read (%1). The file was kept as %2, and a new history was begun.</source>
+        <translation>L&apos;historique des couleurs n&apos;a pas pu être lu (%1). Le fichier a été conservé sous %2 et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to read as a color.</source>
+        <translation>Le presse-papiers ne contient aucun texte à lire comme une couleur.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a color Tintlet can read. Tintlet reads #RRGGBB and #RGB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), hsv(), cmyk(), 0xRRGGBB, RRGGBB, a packed integer, QColor(r, g, b), CSS color names and r, g, b triples.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une couleur que Tintlet sait lire. Tintlet lit #RRGGBB et #RGB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), hsv(), cmyk(), 0xRRGGBB, RRGGBB, un entier compacté, QColor(r, g, b), les noms de couleurs CSS et les triplets r, g, b.</translation>
+    </message>
+    <message>
+        <source>“%1” is not fully opaque. Tintlet takes opaque colors only: a see-through color looks different on every background.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas entièrement opaque. Tintlet ne prend que des couleurs opaques&#xa0;: une couleur transparente change d&apos;aspect sur chaque fond.</translation>
+    </message>
+    <message>
+        <source>“%1” lies outside the colors of sRGB, which Tintlet works in. It was brought in to %2, keeping its hue and lightness.</source>
+        <translation>«&#xa0;%1&#xa0;» est hors des couleurs de sRGB, dans lequel Tintlet travaille. Elle a été ramenée à %2, en gardant sa teinte et sa clarté.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>history::HistoryWindow</name>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>Palette GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Propriétés personnalisées CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Hex codes, one a line (*.txt)</source>
+        <translation>Codes hex, un par ligne (*.txt)</translation>
+    </message>
+    <message>
+        <source>Color history</source>
+        <translation>Historique des couleurs</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Newest first. Enter makes a color the one being edited, Delete removes it, Ctrl+C copies it.</source>
+        <translation>Les plus récentes d&apos;abord. Entrée fait d&apos;une couleur celle en cours de modification, Suppr la retire, Ctrl+C la copie.</translation>
+    </message>
+    <message>
+        <source>Copy format</source>
+        <translation>Format de copie</translation>
+    </message>
+    <message>
+        <source>Copy formats</source>
+        <translation>Formats de copie</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormat&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Us&amp;e</source>
+        <translation>&amp;Utiliser</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Vider...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>I&amp;mporter...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>&amp;Paramètres...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Makes the color the one being edited (Enter)</source>
+        <translation>Fait de la couleur celle en cours de modification (Entrée)</translation>
+    </message>
+    <message>
+        <source>Copies the selected colors in the chosen format (Ctrl+C)</source>
+        <translation>Copie les couleurs sélectionnées dans le format choisi (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Removes the selected colors from the history (Delete)</source>
+        <translation>Retire les couleurs sélectionnées de l&apos;historique (Suppr)</translation>
+    </message>
+    <message>
+        <source>Saves the selected colors, or the whole history, as a palette file</source>
+        <translation>Enregistre les couleurs sélectionnées, ou tout l&apos;historique, dans un fichier de palette</translation>
+    </message>
+    <message>
+        <source>Adds the colors of a GIMP palette or a list of hex codes</source>
+        <translation>Ajoute les couleurs d&apos;une palette GIMP ou d&apos;une liste de codes hex</translation>
+    </message>
+    <message>
+        <source>%1, near %2, added %3</source>
+        <translation>%1, proche de %2, ajoutée le %3</translation>
+    </message>
+    <message>
+        <source>%1, near %2</source>
+        <translation>%1, proche de %2</translation>
+    </message>
+    <message>
+        <source>No colors yet: picks and pastes go here.</source>
+        <translation>Aucune couleur pour l&apos;instant&#xa0;: les couleurs prélevées et collées arrivent ici.</translation>
+    </message>
+    <message>
+        <source>Colors: %1</source>
+        <translation>Couleurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Remove every color from the history?</source>
+        <translation>Retirer toutes les couleurs de l&apos;historique&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Export colors</source>
+        <translation>Exporter les couleurs</translation>
+    </message>
+    <message>
+        <source>tintlet-colors.gpl</source>
+        <translation>tintlet-couleurs.gpl</translation>
+    </message>
+    <message>
+        <source>Tintlet colors</source>
+        <translation>Couleurs Tintlet</translation>
+    </message>
+    <message>
+        <source>Import colors</source>
+        <translation>Importer des couleurs</translation>
+    </message>
+    <message>
+        <source>Palettes (*.gpl *.txt)</source>
+        <translation>Palettes (*.gpl *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 is no palette: it is not a regular file.</source>
+        <translation>%1 n&apos;est pas une palette&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no palette: line %2 holds characters no text file has.</source>
+        <translation>%1 n&apos;est pas une palette&#xa0;: la ligne %2 contient des caractères qu&apos;aucun fichier texte ne contient.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a palette may have.</source>
+        <translation>%1 dépasse les %2 octets qu&apos;une palette peut avoir.</translation>
+    </message>
+    <message>
+        <source>%1 has more than the %2 colors a palette may have; line %3 is one too many.</source>
+        <translation>%1 a plus que les %2 couleurs qu&apos;une palette peut avoir&#xa0;; la ligne %3 est de trop.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is not a color: “%3”. Tintlet imports GIMP palettes (.gpl) and lists of hex codes, one a line.</source>
+        <translation>La ligne %2 de %1 n&apos;est pas une couleur&#xa0;: «&#xa0;%3&#xa0;». Tintlet importe les palettes GIMP (.gpl) et les listes de codes hex, un par ligne.</translation>
+    </message>
+    <message>
+        <source>%1 holds no colors to import.</source>
+        <translation>%1 ne contient aucune couleur à importer.</translation>
+    </message>
+    <message>
+        <source>The history keeps %1 colors: the first %1 of the %2 in %3 went in.</source>
+        <translation>L&apos;historique garde %1 couleurs&#xa0;: les %1 premières des %2 de %3 y sont entrées.</translation>
+    </message>
+</context>
+<context>
+    <name>settings::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>History size</source>
+        <translation>Taille de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Copy templates</source>
+        <translation>Modèles de copie</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>&amp;Add template</source>
+        <translation>&amp;Ajouter un modèle</translation>
+    </message>
+    <message>
+        <source>&amp;Remove template</source>
+        <translation>&amp;Retirer le modèle</translation>
+    </message>
+    <message>
+        <source>A template is text with placeholders: {r} {g} {b} (0 to 255); {RR} {GG} {BB} {RRGGBB}, and lower case {rr} {gg} {bb} {rrggbb} (hex); {rf} {gf} {bf} (0 to 1); {name} (the nearest CSS name); a format&apos;s name such as {hex} or {oklch}; a format&apos;s part such as {hsl.h} or {oklch.c}; {{ and }} for braces.</source>
+        <translation>Un modèle est un texte avec des variables&#xa0;: {r} {g} {b} (0 à 255)&#xa0;; {RR} {GG} {BB} {RRGGBB}, et en minuscules {rr} {gg} {bb} {rrggbb} (hex)&#xa0;; {rf} {gf} {bf} (0 à 1)&#xa0;; {name} (le nom CSS le plus proche)&#xa0;; le nom d&apos;un format comme {hex} ou {oklch}&#xa0;; une partie d&apos;un format comme {hsl.h} ou {oklch.c}&#xa0;; {{ et }} pour les accolades.</translation>
+    </message>
+    <message>
+        <source>History si&amp;ze:</source>
+        <translation>&amp;Taille de l&apos;historique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Copy &amp;templates:</source>
+        <translation>&amp;Modèles de copie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>template-%1</source>
+        <translation>modele-%1</translation>
+    </message>
+    <message>
+        <source>(not a template)</source>
+        <translation>(pas un modèle)</translation>
+    </message>
+    <message>
+        <source>Template %1 has no name.</source>
+        <translation>Le modèle %1 n&apos;a pas de nom.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a template: a name is letters, digits, “-” and “_”.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas nommer un modèle&#xa0;: un nom est fait de lettres, de chiffres, de «&#xa0;-&#xa0;» et de «&#xa0;_&#xa0;».</translation>
+    </message>
+    <message>
+        <source>“%1” is the name of a built-in format; give the template another.</source>
+        <translation>«&#xa0;%1&#xa0;» est le nom d&apos;un format intégré&#xa0;; donnez-en un autre au modèle.</translation>
+    </message>
+    <message>
+        <source>Two templates are called “%1”.</source>
+        <translation>Deux modèles s&apos;appellent «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The template “%1” is empty.</source>
+        <translation>Le modèle «&#xa0;%1&#xa0;» est vide.</translation>
+    </message>
+    <message>
+        <source>The template “%1” has an unknown placeholder, {%2}.</source>
+        <translation>Le modèle «&#xa0;%1&#xa0;» a une variable inconnue, {%2}.</translation>
+    </message>
+    <message>
+        <source>In the template “%1”, a “{” is not closed.</source>
+        <translation>Dans le modèle «&#xa0;%1&#xa0;», une «&#xa0;{&#xa0;» n&apos;est pas fermée.</translation>
+    </message>
+    <message>
+        <source>In the template “%1”, a “}” closes nothing; “}}” stands for a brace.</source>
+        <translation>Dans le modèle «&#xa0;%1&#xa0;», une «&#xa0;}&#xa0;» ne ferme rien&#xa0;; «&#xa0;}}&#xa0;» représente une accolade.</translation>
     </message>
 </context>
 </TS>

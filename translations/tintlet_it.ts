@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>ColourFormat</name>
+    <message>
+        <source>Integer</source>
+        <translation>Intero</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>tintlet: cannot write to standard output
@@ -240,6 +247,10 @@ Una scorciatoia del desktop può eseguire «tintlet --pick --copy»; l&apos;azio
     <message>
         <source>Copy as rgb(r, g, b)</source>
         <translation>Copia come rgb(r, g, b)</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copia come</translation>
     </message>
 </context>
 <context>
@@ -887,6 +898,22 @@ di esempio</translation>
         <source>Pick a colour from the screen</source>
         <translation>Preleva un colore dallo schermo</translation>
     </message>
+    <message>
+        <source>Paste color</source>
+        <translation>Incolla colore</translation>
+    </message>
+    <message>
+        <source>Swap foreground and background</source>
+        <translation>Scambia testo e sfondo</translation>
+    </message>
+    <message>
+        <source>Color history...</source>
+        <translation>Cronologia colori...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Impostazioni...</translation>
+    </message>
 </context>
 <context>
     <name>Tdcform</name>
@@ -990,6 +1017,295 @@ di esempio</translation>
     <message>
         <source>Zoom %1×, average %2×%2</source>
         <translation>Zoom %1×, media %2×%2</translation>
+    </message>
+</context>
+<context>
+    <name>app::ColourTools</name>
+    <message>
+        <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
+        <translation>il file della cronologia era danneggiato (%1); è stato conservato come %2 e ne è stato iniziato uno nuovo</translation>
+    </message>
+    <message>
+        <source>The color history could not be read (%1). The file was kept as %2, and a new history was begun.</source>
+        <translation>Impossibile leggere la cronologia dei colori (%1). Il file è stato conservato come %2 ed è stata iniziata una nuova cronologia.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to read as a color.</source>
+        <translation>Gli appunti non contengono testo da leggere come colore.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a color Tintlet can read. Tintlet reads #RRGGBB and #RGB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), hsv(), cmyk(), 0xRRGGBB, RRGGBB, a packed integer, QColor(r, g, b), CSS color names and r, g, b triples.</source>
+        <translation>«%1» non è un colore che Tintlet sa leggere. Tintlet legge #RRGGBB e #RGB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), hsv(), cmyk(), 0xRRGGBB, RRGGBB, un intero compatto, QColor(r, g, b), i nomi dei colori CSS e le terne r, g, b.</translation>
+    </message>
+    <message>
+        <source>“%1” is not fully opaque. Tintlet takes opaque colors only: a see-through color looks different on every background.</source>
+        <translation>«%1» non è del tutto opaco. Tintlet accetta solo colori opachi: un colore trasparente appare diverso su ogni sfondo.</translation>
+    </message>
+    <message>
+        <source>“%1” lies outside the colors of sRGB, which Tintlet works in. It was brought in to %2, keeping its hue and lightness.</source>
+        <translation>«%1» è fuori dai colori di sRGB, in cui lavora Tintlet. È stato ricondotto a %2, mantenendo tonalità e luminosità.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Impossibile salvare le impostazioni: %1</translation>
+    </message>
+</context>
+<context>
+    <name>history::HistoryWindow</name>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>Tavolozza GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Proprietà personalizzate CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Hex codes, one a line (*.txt)</source>
+        <translation>Codici hex, uno per riga (*.txt)</translation>
+    </message>
+    <message>
+        <source>Color history</source>
+        <translation>Cronologia colori</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Newest first. Enter makes a color the one being edited, Delete removes it, Ctrl+C copies it.</source>
+        <translation>Prima i più recenti. Invio rende un colore quello in modifica, Canc lo rimuove, Ctrl+C lo copia.</translation>
+    </message>
+    <message>
+        <source>Copy format</source>
+        <translation>Formato di copia</translation>
+    </message>
+    <message>
+        <source>Copy formats</source>
+        <translation>Formati di copia</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormato:</translation>
+    </message>
+    <message>
+        <source>Us&amp;e</source>
+        <translation>&amp;Usa</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Cop&amp;ia</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>Svuo&amp;ta...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>I&amp;mporta...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;sporta...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>Im&amp;postazioni...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Makes the color the one being edited (Enter)</source>
+        <translation>Rende il colore quello in modifica (Invio)</translation>
+    </message>
+    <message>
+        <source>Copies the selected colors in the chosen format (Ctrl+C)</source>
+        <translation>Copia i colori selezionati nel formato scelto (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Removes the selected colors from the history (Delete)</source>
+        <translation>Rimuove i colori selezionati dalla cronologia (Canc)</translation>
+    </message>
+    <message>
+        <source>Saves the selected colors, or the whole history, as a palette file</source>
+        <translation>Salva i colori selezionati, o l&apos;intera cronologia, come file di tavolozza</translation>
+    </message>
+    <message>
+        <source>Adds the colors of a GIMP palette or a list of hex codes</source>
+        <translation>Aggiunge i colori di una tavolozza GIMP o di un elenco di codici hex</translation>
+    </message>
+    <message>
+        <source>%1, near %2, added %3</source>
+        <translation>%1, vicino a %2, aggiunto il %3</translation>
+    </message>
+    <message>
+        <source>%1, near %2</source>
+        <translation>%1, vicino a %2</translation>
+    </message>
+    <message>
+        <source>No colors yet: picks and pastes go here.</source>
+        <translation>Ancora nessun colore: i colori prelevati e incollati compaiono qui.</translation>
+    </message>
+    <message>
+        <source>Colors: %1</source>
+        <translation>Colori: %1</translation>
+    </message>
+    <message>
+        <source>Remove every color from the history?</source>
+        <translation>Rimuovere tutti i colori dalla cronologia?</translation>
+    </message>
+    <message>
+        <source>Export colors</source>
+        <translation>Esporta colori</translation>
+    </message>
+    <message>
+        <source>tintlet-colors.gpl</source>
+        <translation>tintlet-colori.gpl</translation>
+    </message>
+    <message>
+        <source>Tintlet colors</source>
+        <translation>Colori di Tintlet</translation>
+    </message>
+    <message>
+        <source>Import colors</source>
+        <translation>Importa colori</translation>
+    </message>
+    <message>
+        <source>Palettes (*.gpl *.txt)</source>
+        <translation>Tavolozze (*.gpl *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1 is no palette: it is not a regular file.</source>
+        <translation>%1 non è una tavolozza: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no palette: line %2 holds characters no text file has.</source>
+        <translation>%1 non è una tavolozza: la riga %2 contiene caratteri che nessun file di testo ha.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a palette may have.</source>
+        <translation>%1 supera i %2 byte che una tavolozza può avere.</translation>
+    </message>
+    <message>
+        <source>%1 has more than the %2 colors a palette may have; line %3 is one too many.</source>
+        <translation>%1 ha più dei %2 colori che una tavolozza può avere; la riga %3 è di troppo.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is not a color: “%3”. Tintlet imports GIMP palettes (.gpl) and lists of hex codes, one a line.</source>
+        <translation>La riga %2 di %1 non è un colore: «%3». Tintlet importa tavolozze GIMP (.gpl) ed elenchi di codici hex, uno per riga.</translation>
+    </message>
+    <message>
+        <source>%1 holds no colors to import.</source>
+        <translation>%1 non contiene colori da importare.</translation>
+    </message>
+    <message>
+        <source>The history keeps %1 colors: the first %1 of the %2 in %3 went in.</source>
+        <translation>La cronologia conserva %1 colori: sono entrati i primi %1 dei %2 di %3.</translation>
+    </message>
+</context>
+<context>
+    <name>settings::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>History size</source>
+        <translation>Dimensione della cronologia</translation>
+    </message>
+    <message>
+        <source>Copy templates</source>
+        <translation>Modelli di copia</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Esempio</translation>
+    </message>
+    <message>
+        <source>&amp;Add template</source>
+        <translation>&amp;Aggiungi modello</translation>
+    </message>
+    <message>
+        <source>&amp;Remove template</source>
+        <translation>&amp;Rimuovi modello</translation>
+    </message>
+    <message>
+        <source>A template is text with placeholders: {r} {g} {b} (0 to 255); {RR} {GG} {BB} {RRGGBB}, and lower case {rr} {gg} {bb} {rrggbb} (hex); {rf} {gf} {bf} (0 to 1); {name} (the nearest CSS name); a format&apos;s name such as {hex} or {oklch}; a format&apos;s part such as {hsl.h} or {oklch.c}; {{ and }} for braces.</source>
+        <translation>Un modello è testo con segnaposto: {r} {g} {b} (da 0 a 255); {RR} {GG} {BB} {RRGGBB}, e in minuscolo {rr} {gg} {bb} {rrggbb} (hex); {rf} {gf} {bf} (da 0 a 1); {name} (il nome CSS più vicino); il nome di un formato come {hex} o {oklch}; una parte di un formato come {hsl.h} o {oklch.c}; {{ e }} per le parentesi graffe.</translation>
+    </message>
+    <message>
+        <source>History si&amp;ze:</source>
+        <translation>&amp;Dimensione della cronologia:</translation>
+    </message>
+    <message>
+        <source>Copy &amp;templates:</source>
+        <translation>&amp;Modelli di copia:</translation>
+    </message>
+    <message>
+        <source>template-%1</source>
+        <translation>modello-%1</translation>
+    </message>
+    <message>
+        <source>(not a template)</source>
+        <translation>(non è un modello)</translation>
+    </message>
+    <message>
+        <source>Template %1 has no name.</source>
+        <translation>Il modello %1 non ha nome.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a template: a name is letters, digits, “-” and “_”.</source>
+        <translation>«%1» non può dare il nome a un modello: un nome è fatto di lettere, cifre, «-» e «_».</translation>
+    </message>
+    <message>
+        <source>“%1” is the name of a built-in format; give the template another.</source>
+        <translation>«%1» è il nome di un formato incorporato; dare al modello un altro nome.</translation>
+    </message>
+    <message>
+        <source>Two templates are called “%1”.</source>
+        <translation>Due modelli si chiamano «%1».</translation>
+    </message>
+    <message>
+        <source>The template “%1” is empty.</source>
+        <translation>Il modello «%1» è vuoto.</translation>
+    </message>
+    <message>
+        <source>The template “%1” has an unknown placeholder, {%2}.</source>
+        <translation>Il modello «%1» ha un segnaposto sconosciuto, {%2}.</translation>
+    </message>
+    <message>
+        <source>In the template “%1”, a “{” is not closed.</source>
+        <translation>Nel modello «%1», una «{» non è chiusa.</translation>
+    </message>
+    <message>
+        <source>In the template “%1”, a “}” closes nothing; “}}” stands for a brace.</source>
+        <translation>Nel modello «%1», una «}» non chiude nulla; «}}» sta per una parentesi graffa.</translation>
     </message>
 </context>
 </TS>

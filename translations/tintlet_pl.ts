@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>ColourFormat</name>
+    <message>
+        <source>Integer</source>
+        <translation>Liczba</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>tintlet: cannot write to standard output
@@ -239,6 +246,10 @@ Skrót klawiszowy pulpitu może uruchamiać „tintlet --pick --copy”; akcja
     <message>
         <source>Copy as rgb(r, g, b)</source>
         <translation>Kopiuj jako rgb(r, g, b)</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Kopiuj jako</translation>
     </message>
 </context>
 <context>
@@ -887,6 +898,22 @@ tekst</translation>
         <source>Pick a colour from the screen</source>
         <translation>Pobierz kolor z ekranu</translation>
     </message>
+    <message>
+        <source>Paste color</source>
+        <translation>Wklej kolor</translation>
+    </message>
+    <message>
+        <source>Swap foreground and background</source>
+        <translation>Zamień tekst i tło</translation>
+    </message>
+    <message>
+        <source>Color history...</source>
+        <translation>Historia kolorów...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ustawienia...</translation>
+    </message>
 </context>
 <context>
     <name>Tdcform</name>
@@ -990,6 +1017,295 @@ tekst</translation>
     <message>
         <source>Zoom %1×, average %2×%2</source>
         <translation>Powiększenie %1×, średnia %2×%2</translation>
+    </message>
+</context>
+<context>
+    <name>app::ColourTools</name>
+    <message>
+        <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
+        <translation>plik historii był uszkodzony (%1); zachowano go jako %2 i rozpoczęto nowy</translation>
+    </message>
+    <message>
+        <source>The color history could not be read (%1). The file was kept as %2, and a new history was begun.</source>
+        <translation>Nie można odczytać historii kolorów (%1). Plik zachowano jako %2 i rozpoczęto nową historię.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to read as a color.</source>
+        <translation>Schowek nie zawiera tekstu, który można odczytać jako kolor.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a color Tintlet can read. Tintlet reads #RRGGBB and #RGB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), hsv(), cmyk(), 0xRRGGBB, RRGGBB, a packed integer, QColor(r, g, b), CSS color names and r, g, b triples.</source>
+        <translation>„%1” nie jest kolorem, który Tintlet potrafi odczytać. Tintlet odczytuje #RRGGBB i #RGB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), hsv(), cmyk(), 0xRRGGBB, RRGGBB, spakowaną liczbę całkowitą, QColor(r, g, b), nazwy kolorów CSS i trójki r, g, b.</translation>
+    </message>
+    <message>
+        <source>“%1” is not fully opaque. Tintlet takes opaque colors only: a see-through color looks different on every background.</source>
+        <translation>„%1” nie jest w pełni nieprzezroczysty. Tintlet przyjmuje tylko kolory nieprzezroczyste: kolor przezroczysty wygląda inaczej na każdym tle.</translation>
+    </message>
+    <message>
+        <source>“%1” lies outside the colors of sRGB, which Tintlet works in. It was brought in to %2, keeping its hue and lightness.</source>
+        <translation>„%1” leży poza kolorami sRGB, w których pracuje Tintlet. Sprowadzono go do %2, z zachowaniem odcienia i jasności.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Nie można zapisać ustawień: %1</translation>
+    </message>
+</context>
+<context>
+    <name>history::HistoryWindow</name>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>Paleta GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Właściwości niestandardowe CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Hex codes, one a line (*.txt)</source>
+        <translation>Kody hex, jeden w wierszu (*.txt)</translation>
+    </message>
+    <message>
+        <source>Color history</source>
+        <translation>Historia kolorów</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Newest first. Enter makes a color the one being edited, Delete removes it, Ctrl+C copies it.</source>
+        <translation>Najnowsze najpierw. Enter ustawia kolor jako edytowany, Delete go usuwa, Ctrl+C go kopiuje.</translation>
+    </message>
+    <message>
+        <source>Copy format</source>
+        <translation>Format kopiowania</translation>
+    </message>
+    <message>
+        <source>Copy formats</source>
+        <translation>Formaty kopiowania</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormat:</translation>
+    </message>
+    <message>
+        <source>Us&amp;e</source>
+        <translation>&amp;Użyj</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>Wy&amp;czyść...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>I&amp;mportuj...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>Ek&amp;sportuj...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>&amp;Ustawienia...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Makes the color the one being edited (Enter)</source>
+        <translation>Ustawia kolor jako edytowany (Enter)</translation>
+    </message>
+    <message>
+        <source>Copies the selected colors in the chosen format (Ctrl+C)</source>
+        <translation>Kopiuje zaznaczone kolory w wybranym formacie (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Removes the selected colors from the history (Delete)</source>
+        <translation>Usuwa zaznaczone kolory z historii (Delete)</translation>
+    </message>
+    <message>
+        <source>Saves the selected colors, or the whole history, as a palette file</source>
+        <translation>Zapisuje zaznaczone kolory albo całą historię jako plik palety</translation>
+    </message>
+    <message>
+        <source>Adds the colors of a GIMP palette or a list of hex codes</source>
+        <translation>Dodaje kolory z palety GIMP albo z listy kodów hex</translation>
+    </message>
+    <message>
+        <source>%1, near %2, added %3</source>
+        <translation>%1, blisko %2, dodany %3</translation>
+    </message>
+    <message>
+        <source>%1, near %2</source>
+        <translation>%1, blisko %2</translation>
+    </message>
+    <message>
+        <source>No colors yet: picks and pastes go here.</source>
+        <translation>Nie ma jeszcze kolorów: tu trafiają kolory pobrane i wklejone.</translation>
+    </message>
+    <message>
+        <source>Colors: %1</source>
+        <translation>Kolory: %1</translation>
+    </message>
+    <message>
+        <source>Remove every color from the history?</source>
+        <translation>Usunąć wszystkie kolory z historii?</translation>
+    </message>
+    <message>
+        <source>Export colors</source>
+        <translation>Eksportuj kolory</translation>
+    </message>
+    <message>
+        <source>tintlet-colors.gpl</source>
+        <translation>tintlet-kolory.gpl</translation>
+    </message>
+    <message>
+        <source>Tintlet colors</source>
+        <translation>Kolory Tintlet</translation>
+    </message>
+    <message>
+        <source>Import colors</source>
+        <translation>Importuj kolory</translation>
+    </message>
+    <message>
+        <source>Palettes (*.gpl *.txt)</source>
+        <translation>Palety (*.gpl *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>%1 is no palette: it is not a regular file.</source>
+        <translation>%1 nie jest paletą: nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no palette: line %2 holds characters no text file has.</source>
+        <translation>%1 nie jest paletą: wiersz %2 zawiera znaki, których nie ma żaden plik tekstowy.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a palette may have.</source>
+        <translation>%1 jest większy niż %2 bajtów, które może mieć paleta.</translation>
+    </message>
+    <message>
+        <source>%1 has more than the %2 colors a palette may have; line %3 is one too many.</source>
+        <translation>%1 ma więcej niż %2 kolorów, które może mieć paleta; wiersz %3 jest o jeden za dużo.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is not a color: “%3”. Tintlet imports GIMP palettes (.gpl) and lists of hex codes, one a line.</source>
+        <translation>Wiersz %2 pliku %1 nie jest kolorem: „%3”. Tintlet importuje palety GIMP (.gpl) i listy kodów hex, jeden w wierszu.</translation>
+    </message>
+    <message>
+        <source>%1 holds no colors to import.</source>
+        <translation>%1 nie zawiera kolorów do zaimportowania.</translation>
+    </message>
+    <message>
+        <source>The history keeps %1 colors: the first %1 of the %2 in %3 went in.</source>
+        <translation>Historia przechowuje %1 kolorów: weszło pierwszych %1 z %2 w %3.</translation>
+    </message>
+</context>
+<context>
+    <name>settings::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>History size</source>
+        <translation>Rozmiar historii</translation>
+    </message>
+    <message>
+        <source>Copy templates</source>
+        <translation>Szablony kopiowania</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Szablon</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Przykład</translation>
+    </message>
+    <message>
+        <source>&amp;Add template</source>
+        <translation>&amp;Dodaj szablon</translation>
+    </message>
+    <message>
+        <source>&amp;Remove template</source>
+        <translation>&amp;Usuń szablon</translation>
+    </message>
+    <message>
+        <source>A template is text with placeholders: {r} {g} {b} (0 to 255); {RR} {GG} {BB} {RRGGBB}, and lower case {rr} {gg} {bb} {rrggbb} (hex); {rf} {gf} {bf} (0 to 1); {name} (the nearest CSS name); a format&apos;s name such as {hex} or {oklch}; a format&apos;s part such as {hsl.h} or {oklch.c}; {{ and }} for braces.</source>
+        <translation>Szablon to tekst ze znacznikami: {r} {g} {b} (0 do 255); {RR} {GG} {BB} {RRGGBB} oraz małymi literami {rr} {gg} {bb} {rrggbb} (hex); {rf} {gf} {bf} (0 do 1); {name} (najbliższa nazwa CSS); nazwa formatu, np. {hex} lub {oklch}; część formatu, np. {hsl.h} lub {oklch.c}; {{ i }} dla nawiasów klamrowych.</translation>
+    </message>
+    <message>
+        <source>History si&amp;ze:</source>
+        <translation>&amp;Rozmiar historii:</translation>
+    </message>
+    <message>
+        <source>Copy &amp;templates:</source>
+        <translation>&amp;Szablony kopiowania:</translation>
+    </message>
+    <message>
+        <source>template-%1</source>
+        <translation>szablon-%1</translation>
+    </message>
+    <message>
+        <source>(not a template)</source>
+        <translation>(to nie szablon)</translation>
+    </message>
+    <message>
+        <source>Template %1 has no name.</source>
+        <translation>Szablon %1 nie ma nazwy.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a template: a name is letters, digits, “-” and “_”.</source>
+        <translation>„%1” nie może być nazwą szablonu: nazwa to litery, cyfry, „-” i „_”.</translation>
+    </message>
+    <message>
+        <source>“%1” is the name of a built-in format; give the template another.</source>
+        <translation>„%1” to nazwa wbudowanego formatu; nadaj szablonowi inną.</translation>
+    </message>
+    <message>
+        <source>Two templates are called “%1”.</source>
+        <translation>Dwa szablony nazywają się „%1”.</translation>
+    </message>
+    <message>
+        <source>The template “%1” is empty.</source>
+        <translation>Szablon „%1” jest pusty.</translation>
+    </message>
+    <message>
+        <source>The template “%1” has an unknown placeholder, {%2}.</source>
+        <translation>Szablon „%1” ma nieznany znacznik, {%2}.</translation>
+    </message>
+    <message>
+        <source>In the template “%1”, a “{” is not closed.</source>
+        <translation>W szablonie „%1” nawias „{” nie jest zamknięty.</translation>
+    </message>
+    <message>
+        <source>In the template “%1”, a “}” closes nothing; “}}” stands for a brace.</source>
+        <translation>W szablonie „%1” nawias „}” niczego nie zamyka; „}}” oznacza nawias klamrowy.</translation>
     </message>
 </context>
 </TS>

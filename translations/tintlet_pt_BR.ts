@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>ColourFormat</name>
+    <message>
+        <source>Integer</source>
+        <translation>Inteiro</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>tintlet: cannot write to standard output
@@ -240,6 +247,10 @@ Um atalho do ambiente pode executar &quot;tintlet --pick --copy&quot;; a ação
     <message>
         <source>Copy as rgb(r, g, b)</source>
         <translation>Copiar como rgb(r, g, b)</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copiar como</translation>
     </message>
 </context>
 <context>
@@ -887,6 +898,22 @@ colorido</translation>
         <source>Pick a colour from the screen</source>
         <translation>Capturar uma cor da tela</translation>
     </message>
+    <message>
+        <source>Paste color</source>
+        <translation>Colar cor</translation>
+    </message>
+    <message>
+        <source>Swap foreground and background</source>
+        <translation>Trocar texto e fundo</translation>
+    </message>
+    <message>
+        <source>Color history...</source>
+        <translation>Histórico de cores...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configurações...</translation>
+    </message>
 </context>
 <context>
     <name>Tdcform</name>
@@ -990,6 +1017,295 @@ colorido</translation>
     <message>
         <source>Zoom %1×, average %2×%2</source>
         <translation>Zoom %1×, média %2×%2</translation>
+    </message>
+</context>
+<context>
+    <name>app::ColourTools</name>
+    <message>
+        <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
+        <translation>o arquivo do histórico estava danificado (%1); foi guardado como %2 e um novo foi iniciado</translation>
+    </message>
+    <message>
+        <source>The color history could not be read (%1). The file was kept as %2, and a new history was begun.</source>
+        <translation>Não foi possível ler o histórico de cores (%1). O arquivo foi guardado como %2 e um novo histórico foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to read as a color.</source>
+        <translation>A área de transferência não contém texto para ler como cor.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a color Tintlet can read. Tintlet reads #RRGGBB and #RGB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), hsv(), cmyk(), 0xRRGGBB, RRGGBB, a packed integer, QColor(r, g, b), CSS color names and r, g, b triples.</source>
+        <translation>&quot;%1&quot; não é uma cor que o Tintlet saiba ler. O Tintlet lê #RRGGBB e #RGB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), hsv(), cmyk(), 0xRRGGBB, RRGGBB, um inteiro compactado, QColor(r, g, b), nomes de cores CSS e trios r, g, b.</translation>
+    </message>
+    <message>
+        <source>“%1” is not fully opaque. Tintlet takes opaque colors only: a see-through color looks different on every background.</source>
+        <translation>&quot;%1&quot; não é totalmente opaca. O Tintlet aceita apenas cores opacas: uma cor transparente parece diferente em cada fundo.</translation>
+    </message>
+    <message>
+        <source>“%1” lies outside the colors of sRGB, which Tintlet works in. It was brought in to %2, keeping its hue and lightness.</source>
+        <translation>&quot;%1&quot; está fora das cores do sRGB, com as quais o Tintlet trabalha. Foi trazida para %2, mantendo o matiz e a luminosidade.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Não foi possível salvar as configurações: %1</translation>
+    </message>
+</context>
+<context>
+    <name>history::HistoryWindow</name>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>Paleta do GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Propriedades personalizadas CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Hex codes, one a line (*.txt)</source>
+        <translation>Códigos hex, um por linha (*.txt)</translation>
+    </message>
+    <message>
+        <source>Color history</source>
+        <translation>Histórico de cores</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>Newest first. Enter makes a color the one being edited, Delete removes it, Ctrl+C copies it.</source>
+        <translation>As mais recentes primeiro. Enter torna uma cor a cor em edição, Delete a remove, Ctrl+C a copia.</translation>
+    </message>
+    <message>
+        <source>Copy format</source>
+        <translation>Formato de cópia</translation>
+    </message>
+    <message>
+        <source>Copy formats</source>
+        <translation>Formatos de cópia</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormato:</translation>
+    </message>
+    <message>
+        <source>Us&amp;e</source>
+        <translation>&amp;Usar</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Cop&amp;iar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Limpar...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>I&amp;mportar...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>&amp;Configurações...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Makes the color the one being edited (Enter)</source>
+        <translation>Torna a cor a cor em edição (Enter)</translation>
+    </message>
+    <message>
+        <source>Copies the selected colors in the chosen format (Ctrl+C)</source>
+        <translation>Copia as cores selecionadas no formato escolhido (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Removes the selected colors from the history (Delete)</source>
+        <translation>Remove as cores selecionadas do histórico (Delete)</translation>
+    </message>
+    <message>
+        <source>Saves the selected colors, or the whole history, as a palette file</source>
+        <translation>Salva as cores selecionadas, ou todo o histórico, como arquivo de paleta</translation>
+    </message>
+    <message>
+        <source>Adds the colors of a GIMP palette or a list of hex codes</source>
+        <translation>Adiciona as cores de uma paleta do GIMP ou de uma lista de códigos hex</translation>
+    </message>
+    <message>
+        <source>%1, near %2, added %3</source>
+        <translation>%1, perto de %2, adicionada em %3</translation>
+    </message>
+    <message>
+        <source>%1, near %2</source>
+        <translation>%1, perto de %2</translation>
+    </message>
+    <message>
+        <source>No colors yet: picks and pastes go here.</source>
+        <translation>Ainda não há cores: as cores capturadas e coladas aparecem aqui.</translation>
+    </message>
+    <message>
+        <source>Colors: %1</source>
+        <translation>Cores: %1</translation>
+    </message>
+    <message>
+        <source>Remove every color from the history?</source>
+        <translation>Remover todas as cores do histórico?</translation>
+    </message>
+    <message>
+        <source>Export colors</source>
+        <translation>Exportar cores</translation>
+    </message>
+    <message>
+        <source>tintlet-colors.gpl</source>
+        <translation>tintlet-cores.gpl</translation>
+    </message>
+    <message>
+        <source>Tintlet colors</source>
+        <translation>Cores do Tintlet</translation>
+    </message>
+    <message>
+        <source>Import colors</source>
+        <translation>Importar cores</translation>
+    </message>
+    <message>
+        <source>Palettes (*.gpl *.txt)</source>
+        <translation>Paletas (*.gpl *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 is no palette: it is not a regular file.</source>
+        <translation>%1 não é uma paleta: não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no palette: line %2 holds characters no text file has.</source>
+        <translation>%1 não é uma paleta: a linha %2 contém caracteres que nenhum arquivo de texto tem.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a palette may have.</source>
+        <translation>%1 é maior que os %2 bytes que uma paleta pode ter.</translation>
+    </message>
+    <message>
+        <source>%1 has more than the %2 colors a palette may have; line %3 is one too many.</source>
+        <translation>%1 tem mais que as %2 cores que uma paleta pode ter; a linha %3 é uma a mais.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is not a color: “%3”. Tintlet imports GIMP palettes (.gpl) and lists of hex codes, one a line.</source>
+        <translation>A linha %2 de %1 não é uma cor: &quot;%3&quot;. O Tintlet importa paletas do GIMP (.gpl) e listas de códigos hex, um por linha.</translation>
+    </message>
+    <message>
+        <source>%1 holds no colors to import.</source>
+        <translation>%1 não contém cores para importar.</translation>
+    </message>
+    <message>
+        <source>The history keeps %1 colors: the first %1 of the %2 in %3 went in.</source>
+        <translation>O histórico guarda %1 cores: entraram as primeiras %1 das %2 de %3.</translation>
+    </message>
+</context>
+<context>
+    <name>settings::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>History size</source>
+        <translation>Tamanho do histórico</translation>
+    </message>
+    <message>
+        <source>Copy templates</source>
+        <translation>Modelos de cópia</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemplo</translation>
+    </message>
+    <message>
+        <source>&amp;Add template</source>
+        <translation>&amp;Adicionar modelo</translation>
+    </message>
+    <message>
+        <source>&amp;Remove template</source>
+        <translation>&amp;Remover modelo</translation>
+    </message>
+    <message>
+        <source>A template is text with placeholders: {r} {g} {b} (0 to 255); {RR} {GG} {BB} {RRGGBB}, and lower case {rr} {gg} {bb} {rrggbb} (hex); {rf} {gf} {bf} (0 to 1); {name} (the nearest CSS name); a format&apos;s name such as {hex} or {oklch}; a format&apos;s part such as {hsl.h} or {oklch.c}; {{ and }} for braces.</source>
+        <translation>Um modelo é texto com marcadores: {r} {g} {b} (0 a 255); {RR} {GG} {BB} {RRGGBB}, e em minúsculas {rr} {gg} {bb} {rrggbb} (hex); {rf} {gf} {bf} (0 a 1); {name} (o nome CSS mais próximo); o nome de um formato como {hex} ou {oklch}; uma parte de um formato como {hsl.h} ou {oklch.c}; {{ e }} para as chaves.</translation>
+    </message>
+    <message>
+        <source>History si&amp;ze:</source>
+        <translation>&amp;Tamanho do histórico:</translation>
+    </message>
+    <message>
+        <source>Copy &amp;templates:</source>
+        <translation>&amp;Modelos de cópia:</translation>
+    </message>
+    <message>
+        <source>template-%1</source>
+        <translation>modelo-%1</translation>
+    </message>
+    <message>
+        <source>(not a template)</source>
+        <translation>(não é um modelo)</translation>
+    </message>
+    <message>
+        <source>Template %1 has no name.</source>
+        <translation>O modelo %1 não tem nome.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a template: a name is letters, digits, “-” and “_”.</source>
+        <translation>&quot;%1&quot; não pode nomear um modelo: um nome tem letras, dígitos, &quot;-&quot; e &quot;_&quot;.</translation>
+    </message>
+    <message>
+        <source>“%1” is the name of a built-in format; give the template another.</source>
+        <translation>&quot;%1&quot; é o nome de um formato embutido; dê outro ao modelo.</translation>
+    </message>
+    <message>
+        <source>Two templates are called “%1”.</source>
+        <translation>Dois modelos se chamam &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The template “%1” is empty.</source>
+        <translation>O modelo &quot;%1&quot; está vazio.</translation>
+    </message>
+    <message>
+        <source>The template “%1” has an unknown placeholder, {%2}.</source>
+        <translation>O modelo &quot;%1&quot; tem um marcador desconhecido, {%2}.</translation>
+    </message>
+    <message>
+        <source>In the template “%1”, a “{” is not closed.</source>
+        <translation>No modelo &quot;%1&quot;, uma &quot;{&quot; não está fechada.</translation>
+    </message>
+    <message>
+        <source>In the template “%1”, a “}” closes nothing; “}}” stands for a brace.</source>
+        <translation>No modelo &quot;%1&quot;, uma &quot;}&quot; não fecha nada; &quot;}}&quot; representa uma chave.</translation>
     </message>
 </context>
 </TS>

@@ -10,8 +10,8 @@ import unittest
 import pyatspi
 from gi.repository import Atspi
 
-from tintlet_driver import (Tintlet, client_rect, is_viewable, paint_root_pattern, pick_ready, screenshot, wait_for,
-                            windows_with_role)
+from tintlet_driver import (Tintlet, client_rect, is_viewable, paint_root_pattern, pick_ready, put_on_clipboard, screenshot,
+                            wait_for, windows_with_role)
 
 # Roles of objects a person acts on; each of them needs a name.
 INTERACTIVE_ROLES = {
@@ -36,6 +36,15 @@ MAIN_WINDOW = [("frame", "Tintlet")] + [
 ]
 
 ABOUT_WINDOW = [("dialog", "About ..."), ("push button", "OK"), ("image", "Tintlet logo")]
+
+HISTORY_WINDOW = [("frame", "Color history"), ("list", "Colors"), ("label", "Format:")] + [
+    ("push button", caption) for caption in ("Use", "Copy", "Remove", "Clear...", "Import...", "Export...",
+                                             "Settings...", "Close")
+]
+
+SETTINGS_WINDOW = [("dialog", "Settings"), ("spin button", "History size"), ("table", "Copy templates"),
+                   ("push button", "Add template"), ("push button", "Remove template"), ("push button", "OK"),
+                   ("push button", "Cancel")]
 
 CONTRAST_PANEL = [("frame", "Contrast"), ("panel", "Sample"), ("push button", "Use as foreground"),
                   ("push button", "Use as background"), ("push button", "Close")] + [
@@ -190,6 +199,33 @@ class AccessibleTree(unittest.TestCase):
             app.key("Escape")
             wait_for(lambda: "showing" not in states(refreshed(panel)), what="Escape to close the contrast panel")
 
+            # The colour history, opened by its key, with a pasted colour
+            # in it; and the Settings window, through its button.
+            put_on_clipboard("#0CC807")
+            app.click("color_panel")
+            app.key("ctrl+v")
+            wait_for(lambda: text_of(find(root, "text", "Foreground hex")) == "0CC807", what="the pasted colour")
+            app.key("alt+h")
+            history = wait_for(lambda: find(root, "frame", "Color history"), what="the history window")
+            wait_for(lambda: find(history, "list item", "#0CC807, near limegreen"), what="the colour in the history")
+            self.assertEqual(problems_in(history), [])
+            self.assertOffers(history, HISTORY_WINDOW)
+            # The format list is named by its label, and, as any list box
+            # is, by the format it shows.
+            formats = next(obj for obj in walk(history) if obj.getRoleName() == "combo box")
+            labels = [target.name for relation in formats.getRelationSet()
+                      if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                      for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+            self.assertEqual((formats.name, labels), ("#RRGGBB", ["Format:"]))
+            press(find(history, "push button", "Settings..."))
+            settings = wait_for(lambda: find(root, "dialog", "Settings"), what="the Settings window")
+            self.assertEqual(problems_in(settings), [])
+            self.assertOffers(settings, SETTINGS_WINDOW)
+            app.key("Escape")
+            wait_for(lambda: "showing" not in states(refreshed(settings)), what="Escape to close the Settings window")
+            app.key("Escape")
+            wait_for(lambda: "showing" not in states(refreshed(history)), what="Escape to close the history window")
+
             # The window menu, dropped down through its button; its items
             # are there while it is open.
             press(find(root, "push button", "Show/Hide forms"))
@@ -204,13 +240,14 @@ MAIN_WINDOW_MENUS = [
     ("the window menu", lambda app, root: press(find(root, "push button", "Show/Hide forms")),
      ["Hide screen capture window", "Hide main window"]),
     ("the foreground hex readout's menu", lambda app, root: app.click("f_hex", button=3),
-     ["Copy", "Select All", "Copy as #RRGGBB", "Copy as rgb(r, g, b)"]),
+     ["Copy", "Select All", "Paste color", "Copy as", "Copy as #RRGGBB", "Copy as rgb(r, g, b)"]),
     ("the background hex readout's menu", lambda app, root: app.click("b_hex", button=3),
-     ["Copy", "Select All", "Copy as #RRGGBB", "Copy as rgb(r, g, b)"]),
+     ["Copy", "Select All", "Paste color", "Copy as", "Copy as #RRGGBB", "Copy as rgb(r, g, b)"]),
     ("an integer readout's menu", lambda app, root: app.click("f_int", button=3), ["Copy", "Paste", "Select All"]),
     ("a numeric field's menu", lambda app, root: app.click("g_l", button=3), ["Copy", "Paste", "Select All"]),
     ("the sample's menu", lambda app, root: app.click("color_panel", button=3),
-     ["Contrast...", "Use the nearest passing foreground", "Use the nearest passing background", "Show as seen with"]),
+     ["Contrast...", "Use the nearest passing foreground", "Use the nearest passing background", "Paste color",
+      "Swap foreground and background", "Color history...", "Settings...", "Show as seen with"]),
 ]
 
 VISIONS = ["Normal vision", "Protanopia", "Deuteranopia", "Tritanopia", "Achromatopsia"]
@@ -258,6 +295,19 @@ class AccessibleMenus(unittest.TestCase):
             self.assertEqual((submenu.parent.getRoleName(), submenu.parent.name), ("menu item", "Show as seen with"))
             checked = [item.name for item in children(submenu) if "checked" in states(item)]
             self.assertEqual(checked, ["Normal vision"])
+            app.key("Escape")
+            self.closeMenu(app, root)
+
+            # A hex readout's "Copy as" submenu, reached by the keyboard,
+            # hangs under its item and names each format.
+            app.click("f_hex", button=3)
+            self.assertMenuOnTheBus(root, ["Copy as"])
+            app.key("Up", "Up", "Up", "Right")
+            formats = wait_for(lambda: next((m for m in open_menus(root) if "oklch(L% C h)" in item_names(m)), None),
+                               what="the Copy as submenu on the bus")
+            self.assertEqual((formats.parent.getRoleName(), formats.parent.name), ("menu item", "Copy as"))
+            self.assertEqual(item_names(formats)[:3], ["#RRGGBB", "#RGB", "rgb(r, g, b)"])
+            self.assertIn("oklch(0% 0 0)", [item.name.split("\t")[1] for item in children(formats)])
             app.key("Escape")
             self.closeMenu(app, root)
 

@@ -177,6 +177,12 @@ def window_pid(wid):
     return int(out.split("=", 1)[1])
 
 
+def put_on_clipboard(text):
+    # xclip stays behind to serve the clipboard until another owner comes.
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+
+
 def clear_clipboard():
     # xclip stays behind to serve the (now empty) clipboard.
     subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"],
@@ -491,6 +497,13 @@ class Tintlet:
         # A failure inside the test is the one to report; the end of the run
         # is checked only after a test that passed.
         self.quit(check=exc_type is None)
+
+    def output(self):
+        """What the program has written to standard output and error so
+        far. Read without moving the file's offset, which the running
+        program shares for its writes."""
+        fd = self._output.fileno()
+        return os.pread(fd, os.fstat(fd).st_size, 0).decode(errors="replace")
 
     def _output_tail(self, limit=6000):
         self._output.seek(0)
