@@ -978,49 +978,6 @@ text</translation>
     </message>
 </context>
 <context>
-    <name>pick::PickSession</name>
-    <message>
-        <source>Pick a colour</source>
-        <translation>Farbe aufnehmen</translation>
-    </message>
-    <message>
-        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
-        <translation>Nimmt eine Farbe vom Bildschirm auf. Die Pfeiltasten bewegen um ein Pixel, mit Umschalt um zehn; Plus und Minus zoomen; A ändert die Mittelung; Leertaste oder Eingabe nimmt auf; Escape bricht ab.</translation>
-    </message>
-    <message>
-        <source>No screen at %1, %2</source>
-        <translation>Kein Bildschirm bei %1, %2</translation>
-    </message>
-    <message>
-        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
-        <translation>#%1, Rot %2, Grün %3, Blau %4, bei %5, %6 auf %7</translation>
-    </message>
-    <message>
-        <source>#%1</source>
-        <translation>#%1</translation>
-    </message>
-    <message>
-        <source>R %1  G %2  B %3</source>
-        <translation>R %1  G %2  B %3</translation>
-    </message>
-    <message>
-        <source>%1, %2 on %3</source>
-        <translation>%1, %2 auf %3</translation>
-    </message>
-    <message>
-        <source>No screen here</source>
-        <translation>Hier ist kein Bildschirm</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Zoom %1×, average %2×%2</source>
-        <translation>Zoom %1×, Mittel %2×%2</translation>
-    </message>
-</context>
-<context>
     <name>app::ColourTools</name>
     <message>
         <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
@@ -1220,6 +1177,49 @@ text</translation>
     <message>
         <source>The history keeps %1 colors: the first %1 of the %2 in %3 went in.</source>
         <translation>Die Chronik behält %1 Farben: Die ersten %1 der %2 in %3 wurden übernommen.</translation>
+    </message>
+</context>
+<context>
+    <name>pick::PickSession</name>
+    <message>
+        <source>Pick a colour</source>
+        <translation>Farbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
+        <translation>Nimmt eine Farbe vom Bildschirm auf. Die Pfeiltasten bewegen um ein Pixel, mit Umschalt um zehn; Plus und Minus zoomen; A ändert die Mittelung; Leertaste oder Eingabe nimmt auf; Escape bricht ab.</translation>
+    </message>
+    <message>
+        <source>No screen at %1, %2</source>
+        <translation>Kein Bildschirm bei %1, %2</translation>
+    </message>
+    <message>
+        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
+        <translation>#%1, Rot %2, Grün %3, Blau %4, bei %5, %6 auf %7</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>R %1  G %2  B %3</source>
+        <translation>R %1  G %2  B %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 on %3</source>
+        <translation>%1, %2 auf %3</translation>
+    </message>
+    <message>
+        <source>No screen here</source>
+        <translation>Hier ist kein Bildschirm</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1×, average %2×%2</source>
+        <translation>Zoom %1×, Mittel %2×%2</translation>
     </message>
 </context>
 <context>

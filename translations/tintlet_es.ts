@@ -977,49 +977,6 @@ en color</translation>
     </message>
 </context>
 <context>
-    <name>pick::PickSession</name>
-    <message>
-        <source>Pick a colour</source>
-        <translation>Tomar un color</translation>
-    </message>
-    <message>
-        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
-        <translation>Toma un color de la pantalla. Las flechas mueven un píxel, diez con Mayús; más y menos cambian el zoom; A cambia el promedio; Espacio o Intro toma el color; Escape cancela.</translation>
-    </message>
-    <message>
-        <source>No screen at %1, %2</source>
-        <translation>No hay pantalla en %1, %2</translation>
-    </message>
-    <message>
-        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
-        <translation>#%1, rojo %2, verde %3, azul %4, en %5, %6 en %7</translation>
-    </message>
-    <message>
-        <source>#%1</source>
-        <translation>#%1</translation>
-    </message>
-    <message>
-        <source>R %1  G %2  B %3</source>
-        <translation>R %1  G %2  B %3</translation>
-    </message>
-    <message>
-        <source>%1, %2 on %3</source>
-        <translation>%1, %2 en %3</translation>
-    </message>
-    <message>
-        <source>No screen here</source>
-        <translation>No hay pantalla aquí</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Zoom %1×, average %2×%2</source>
-        <translation>Zoom %1×, promedio %2×%2</translation>
-    </message>
-</context>
-<context>
     <name>app::ColourTools</name>
     <message>
         <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
@@ -1219,6 +1176,49 @@ en color</translation>
     <message>
         <source>The history keeps %1 colors: the first %1 of the %2 in %3 went in.</source>
         <translation>El historial guarda %1 colores: entraron los primeros %1 de los %2 de %3.</translation>
+    </message>
+</context>
+<context>
+    <name>pick::PickSession</name>
+    <message>
+        <source>Pick a colour</source>
+        <translation>Tomar un color</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
+        <translation>Toma un color de la pantalla. Las flechas mueven un píxel, diez con Mayús; más y menos cambian el zoom; A cambia el promedio; Espacio o Intro toma el color; Escape cancela.</translation>
+    </message>
+    <message>
+        <source>No screen at %1, %2</source>
+        <translation>No hay pantalla en %1, %2</translation>
+    </message>
+    <message>
+        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
+        <translation>#%1, rojo %2, verde %3, azul %4, en %5, %6 en %7</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>R %1  G %2  B %3</source>
+        <translation>R %1  G %2  B %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 on %3</source>
+        <translation>%1, %2 en %3</translation>
+    </message>
+    <message>
+        <source>No screen here</source>
+        <translation>No hay pantalla aquí</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1×, average %2×%2</source>
+        <translation>Zoom %1×, promedio %2×%2</translation>
     </message>
 </context>
 <context>

@@ -978,49 +978,6 @@ coloré</translation>
     </message>
 </context>
 <context>
-    <name>pick::PickSession</name>
-    <message>
-        <source>Pick a colour</source>
-        <translation>Prélever une couleur</translation>
-    </message>
-    <message>
-        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
-        <translation>Prélève une couleur à l&apos;écran. Les flèches déplacent d&apos;un pixel, de dix avec Maj&#xa0;; plus et moins zooment&#xa0;; A change la moyenne&#xa0;; Espace ou Entrée prélève&#xa0;; Échap annule.</translation>
-    </message>
-    <message>
-        <source>No screen at %1, %2</source>
-        <translation>Aucun écran en %1, %2</translation>
-    </message>
-    <message>
-        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
-        <translation>#%1, rouge %2, vert %3, bleu %4, en %5, %6 sur %7</translation>
-    </message>
-    <message>
-        <source>#%1</source>
-        <translation>#%1</translation>
-    </message>
-    <message>
-        <source>R %1  G %2  B %3</source>
-        <translation>R %1  V %2  B %3</translation>
-    </message>
-    <message>
-        <source>%1, %2 on %3</source>
-        <translation>%1, %2 sur %3</translation>
-    </message>
-    <message>
-        <source>No screen here</source>
-        <translation>Aucun écran ici</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Zoom %1×, average %2×%2</source>
-        <translation>Zoom %1×, moyenne %2×%2</translation>
-    </message>
-</context>
-<context>
     <name>app::ColourTools</name>
     <message>
         <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
@@ -1220,6 +1177,49 @@ coloré</translation>
     <message>
         <source>The history keeps %1 colors: the first %1 of the %2 in %3 went in.</source>
         <translation>L&apos;historique garde %1 couleurs&#xa0;: les %1 premières des %2 de %3 y sont entrées.</translation>
+    </message>
+</context>
+<context>
+    <name>pick::PickSession</name>
+    <message>
+        <source>Pick a colour</source>
+        <translation>Prélever une couleur</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
+        <translation>Prélève une couleur à l&apos;écran. Les flèches déplacent d&apos;un pixel, de dix avec Maj&#xa0;; plus et moins zooment&#xa0;; A change la moyenne&#xa0;; Espace ou Entrée prélève&#xa0;; Échap annule.</translation>
+    </message>
+    <message>
+        <source>No screen at %1, %2</source>
+        <translation>Aucun écran en %1, %2</translation>
+    </message>
+    <message>
+        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
+        <translation>#%1, rouge %2, vert %3, bleu %4, en %5, %6 sur %7</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>R %1  G %2  B %3</source>
+        <translation>R %1  V %2  B %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 on %3</source>
+        <translation>%1, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>No screen here</source>
+        <translation>Aucun écran ici</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1×, average %2×%2</source>
+        <translation>Zoom %1×, moyenne %2×%2</translation>
     </message>
 </context>
 <context>

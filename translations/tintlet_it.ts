@@ -977,49 +977,6 @@ di esempio</translation>
     </message>
 </context>
 <context>
-    <name>pick::PickSession</name>
-    <message>
-        <source>Pick a colour</source>
-        <translation>Preleva un colore</translation>
-    </message>
-    <message>
-        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
-        <translation>Preleva un colore dallo schermo. Le frecce spostano di un pixel, di dieci con Maiusc; più e meno cambiano lo zoom; A cambia la media; Spazio o Invio preleva; Esc annulla.</translation>
-    </message>
-    <message>
-        <source>No screen at %1, %2</source>
-        <translation>Nessuno schermo in %1, %2</translation>
-    </message>
-    <message>
-        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
-        <translation>#%1, rosso %2, verde %3, blu %4, in %5, %6 su %7</translation>
-    </message>
-    <message>
-        <source>#%1</source>
-        <translation>#%1</translation>
-    </message>
-    <message>
-        <source>R %1  G %2  B %3</source>
-        <translation>R %1  G %2  B %3</translation>
-    </message>
-    <message>
-        <source>%1, %2 on %3</source>
-        <translation>%1, %2 su %3</translation>
-    </message>
-    <message>
-        <source>No screen here</source>
-        <translation>Nessuno schermo qui</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Zoom %1×, average %2×%2</source>
-        <translation>Zoom %1×, media %2×%2</translation>
-    </message>
-</context>
-<context>
     <name>app::ColourTools</name>
     <message>
         <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
@@ -1219,6 +1176,49 @@ di esempio</translation>
     <message>
         <source>The history keeps %1 colors: the first %1 of the %2 in %3 went in.</source>
         <translation>La cronologia conserva %1 colori: sono entrati i primi %1 dei %2 di %3.</translation>
+    </message>
+</context>
+<context>
+    <name>pick::PickSession</name>
+    <message>
+        <source>Pick a colour</source>
+        <translation>Preleva un colore</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
+        <translation>Preleva un colore dallo schermo. Le frecce spostano di un pixel, di dieci con Maiusc; più e meno cambiano lo zoom; A cambia la media; Spazio o Invio preleva; Esc annulla.</translation>
+    </message>
+    <message>
+        <source>No screen at %1, %2</source>
+        <translation>Nessuno schermo in %1, %2</translation>
+    </message>
+    <message>
+        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
+        <translation>#%1, rosso %2, verde %3, blu %4, in %5, %6 su %7</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>R %1  G %2  B %3</source>
+        <translation>R %1  G %2  B %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 on %3</source>
+        <translation>%1, %2 su %3</translation>
+    </message>
+    <message>
+        <source>No screen here</source>
+        <translation>Nessuno schermo qui</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1×, average %2×%2</source>
+        <translation>Zoom %1×, media %2×%2</translation>
     </message>
 </context>
 <context>

@@ -977,49 +977,6 @@ tekst</translation>
     </message>
 </context>
 <context>
-    <name>pick::PickSession</name>
-    <message>
-        <source>Pick a colour</source>
-        <translation>Pobierz kolor</translation>
-    </message>
-    <message>
-        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
-        <translation>Pobiera kolor z ekranu. Strzałki przesuwają o jeden piksel, z Shift o dziesięć; plus i minus zmieniają powiększenie; A zmienia uśrednianie; Spacja lub Enter pobiera kolor; Escape anuluje.</translation>
-    </message>
-    <message>
-        <source>No screen at %1, %2</source>
-        <translation>Brak ekranu w punkcie %1, %2</translation>
-    </message>
-    <message>
-        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
-        <translation>#%1, czerwony %2, zielony %3, niebieski %4, w punkcie %5, %6 na %7</translation>
-    </message>
-    <message>
-        <source>#%1</source>
-        <translation>#%1</translation>
-    </message>
-    <message>
-        <source>R %1  G %2  B %3</source>
-        <translation>R %1  G %2  B %3</translation>
-    </message>
-    <message>
-        <source>%1, %2 on %3</source>
-        <translation>%1, %2 na %3</translation>
-    </message>
-    <message>
-        <source>No screen here</source>
-        <translation>Brak ekranu w tym miejscu</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Zoom %1×, average %2×%2</source>
-        <translation>Powiększenie %1×, średnia %2×%2</translation>
-    </message>
-</context>
-<context>
     <name>app::ColourTools</name>
     <message>
         <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
@@ -1219,6 +1176,49 @@ tekst</translation>
     <message>
         <source>The history keeps %1 colors: the first %1 of the %2 in %3 went in.</source>
         <translation>Historia przechowuje %1 kolorów: weszło pierwszych %1 z %2 w %3.</translation>
+    </message>
+</context>
+<context>
+    <name>pick::PickSession</name>
+    <message>
+        <source>Pick a colour</source>
+        <translation>Pobierz kolor</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
+        <translation>Pobiera kolor z ekranu. Strzałki przesuwają o jeden piksel, z Shift o dziesięć; plus i minus zmieniają powiększenie; A zmienia uśrednianie; Spacja lub Enter pobiera kolor; Escape anuluje.</translation>
+    </message>
+    <message>
+        <source>No screen at %1, %2</source>
+        <translation>Brak ekranu w punkcie %1, %2</translation>
+    </message>
+    <message>
+        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
+        <translation>#%1, czerwony %2, zielony %3, niebieski %4, w punkcie %5, %6 na %7</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>R %1  G %2  B %3</source>
+        <translation>R %1  G %2  B %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 on %3</source>
+        <translation>%1, %2 na %3</translation>
+    </message>
+    <message>
+        <source>No screen here</source>
+        <translation>Brak ekranu w tym miejscu</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1×, average %2×%2</source>
+        <translation>Powiększenie %1×, średnia %2×%2</translation>
     </message>
 </context>
 <context>

@@ -977,49 +977,6 @@ colorido</translation>
     </message>
 </context>
 <context>
-    <name>pick::PickSession</name>
-    <message>
-        <source>Pick a colour</source>
-        <translation>Capturar uma cor</translation>
-    </message>
-    <message>
-        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
-        <translation>Captura uma cor da tela. As setas movem um pixel, dez com Shift; mais e menos mudam o zoom; A muda a média; Espaço ou Enter captura; Esc cancela.</translation>
-    </message>
-    <message>
-        <source>No screen at %1, %2</source>
-        <translation>Nenhuma tela em %1, %2</translation>
-    </message>
-    <message>
-        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
-        <translation>#%1, vermelho %2, verde %3, azul %4, em %5, %6 em %7</translation>
-    </message>
-    <message>
-        <source>#%1</source>
-        <translation>#%1</translation>
-    </message>
-    <message>
-        <source>R %1  G %2  B %3</source>
-        <translation>R %1  G %2  B %3</translation>
-    </message>
-    <message>
-        <source>%1, %2 on %3</source>
-        <translation>%1, %2 em %3</translation>
-    </message>
-    <message>
-        <source>No screen here</source>
-        <translation>Nenhuma tela aqui</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Zoom %1×, average %2×%2</source>
-        <translation>Zoom %1×, média %2×%2</translation>
-    </message>
-</context>
-<context>
     <name>app::ColourTools</name>
     <message>
         <source>the history file was damaged (%1); it was kept as %2 and a new one begun</source>
@@ -1219,6 +1176,49 @@ colorido</translation>
     <message>
         <source>The history keeps %1 colors: the first %1 of the %2 in %3 went in.</source>
         <translation>O histórico guarda %1 cores: entraram as primeiras %1 das %2 de %3.</translation>
+    </message>
+</context>
+<context>
+    <name>pick::PickSession</name>
+    <message>
+        <source>Pick a colour</source>
+        <translation>Capturar uma cor</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen. Arrow keys move one pixel, ten with Shift; plus and minus zoom; A changes the averaging; Space or Enter picks; Escape cancels.</source>
+        <translation>Captura uma cor da tela. As setas movem um pixel, dez com Shift; mais e menos mudam o zoom; A muda a média; Espaço ou Enter captura; Esc cancela.</translation>
+    </message>
+    <message>
+        <source>No screen at %1, %2</source>
+        <translation>Nenhuma tela em %1, %2</translation>
+    </message>
+    <message>
+        <source>#%1, red %2, green %3, blue %4, at %5, %6 on %7</source>
+        <translation>#%1, vermelho %2, verde %3, azul %4, em %5, %6 em %7</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>R %1  G %2  B %3</source>
+        <translation>R %1  G %2  B %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 on %3</source>
+        <translation>%1, %2 em %3</translation>
+    </message>
+    <message>
+        <source>No screen here</source>
+        <translation>Nenhuma tela aqui</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1×, average %2×%2</source>
+        <translation>Zoom %1×, média %2×%2</translation>
     </message>
 </context>
 <context>
