@@ -1,5 +1,5 @@
 // The conversions against published figures: the samples the CSS Color 4
-// specification gives for its colour functions, and the XYZ and OKLab
+// standard gives for its colour functions, and the XYZ and OKLab
 // pairs OKLab's author published with it.
 
 #include "colour/ColourFormats.h"
@@ -37,7 +37,7 @@ void expectRgbPercent(const Rgb& rgb, double r, double g, double b, double toler
 
 struct CssSample {
     const char* text;
-    double r, g, b; // the sRGB percentages the specification shows beside it
+    double r, g, b; // the sRGB percentages CSS Color 4 shows beside it
     double tolerance;
 };
 
