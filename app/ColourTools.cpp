@@ -79,7 +79,14 @@ ColourTools::ColourTools(TMainForm& window)
     bindKeys();
 }
 
-ColourTools::~ColourTools() = default;
+// The history window shows the store this object owns. Both are children
+// of the main window, and Qt deletes children in the order they were made:
+// this object first, the window, made later, second. So the window goes
+// first, while the store it reads is still there.
+ColourTools::~ColourTools()
+{
+    delete m_historyWindow;
+}
 
 state::SettingsStore& ColourTools::settings()
 {

@@ -4,6 +4,7 @@
 #include "platform/widgets/CopyAsMenu.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -77,7 +78,7 @@ private:
     // The last history write error said on standard error, so that a full
     // disk is not repeated at every pick.
     std::optional<QString> m_reportedError;
-    history::HistoryWindow* m_historyWindow = nullptr;
+    QPointer<history::HistoryWindow> m_historyWindow;
 };
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "XInput.h"
 
 #include "about/aboutf.h"
+#include "app/ColourTools.h"
 #include "app/mainf.h"
 #include "capture/dcf.h"
 #include "platform/widgets/ColourLabel.h"
@@ -16,7 +17,10 @@
 #include "platform/widgets/Slider.h"
 #include "platform/x11/X11.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -247,6 +251,25 @@ private slots:
         // the frames have come to rest.
         QTRY_COMPARE(QPoint(MainForm->outerLeft(), MainForm->outerTop()), QPoint(192, 107));
         QTRY_COMPARE(QPoint(dcform->outerLeft(), dcform->outerTop()), QPoint(MainForm->outerLeft() + MainForm->outerWidth(), 107));
+    }
+
+    void closingWithTheHistoryWindowOpen()
+    {
+        // The history window reads a store the main window's tools own;
+        // taking the windows down must take it down before the store.
+        // (Run under AddressSanitizer, a wrong order is a use after free.)
+        QTemporaryDir state;
+        qputenv("XDG_STATE_HOME", state.path().toUtf8());
+        MainForm->tools().showHistory();
+        qunsetenv("XDG_STATE_HOME");
+        QPointer<QWidget> history;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->windowRole() == QStringLiteral("history"))
+                history = window;
+        QVERIFY(history);
+        QTRY_VERIFY(history->isVisible());
+        m_app.reset();
+        QVERIFY(!history);
     }
 
 private:
