@@ -82,18 +82,28 @@ class LowMemory(unittest.TestCase):
         xdotool("windowsize", app.capture, 6000, 6000)
         size = wait_for(lambda: (rect_while_shown(client_rect, app.capture) or (0, 0, 0, 0))[2:] == (6000, 6000)
                         and (6000, 6000), what="the capture window to grow")
-        # The retake comes a while after the new size, once the grown window
-        # is drawn; the screen may change only after it. Drawing the window
-        # and reading its 144 MB take half a minute on a busy machine.
-        wait_for(lambda: self.hover_reads(app, "R: 143 G: 110 B: 59"), timeout=SLOW, what="the grown window's picture")
-        paint_root("#102030")
-        self.limit_memory(app)
-        xdotool("windowactivate", "--sync", app.capture)
-        app.key("alt+u")
-        self.expect_report(app, size)
+        if SANITIZED:
+            # The sanitizer's allocator refuses the grown window's picture
+            # itself (144 MB, over its 100 MB cap), so the retake the new
+            # size starts is the one refused, and the first picture is kept.
+            self.expect_report(app, size)
+            kept = "R: 59 G: 110 B: 143"
+        else:
+            # The retake comes a while after the new size, once the grown
+            # window is drawn; the screen may change only after it. Drawing
+            # the window and reading its 144 MB take half a minute on a busy
+            # machine.
+            wait_for(lambda: self.hover_reads(app, "R: 143 G: 110 B: 59"), timeout=SLOW,
+                     what="the grown window's picture")
+            paint_root("#102030")
+            self.limit_memory(app)
+            xdotool("windowactivate", "--sync", app.capture)
+            app.key("alt+u")
+            self.expect_report(app, size)
+            kept = "R: 143 G: 110 B: 59"
 
         wait_for(lambda: is_viewable(app.capture), timeout=SLOW, what="the capture window to be back")
-        wait_for(lambda: self.hover_reads(app, "R: 143 G: 110 B: 59"), what="the kept picture's readout")
+        wait_for(lambda: self.hover_reads(app, kept), what="the kept picture's readout")
         self.assertEqual(app.read_readout("f_hex"), colour)
 
     @staticmethod
