@@ -1,5 +1,6 @@
 #include "ColourFormats.h"
 
+#include "ColourTexts.h"
 #include "NamedColours.h"
 
 #include <algorithm>
@@ -325,27 +326,17 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
     return text.size() >= prefix.size() && equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = lower(c);
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 bool allHex(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return hexValue(c) >= 0; });
+    return std::all_of(text.begin(), text.end(), [](char c) { return hexDigitValue(c) >= 0; });
 }
 
 // Two hex digits (or one, doubled) as a channel 0 to 255.
 int hexChannel(std::string_view digits)
 {
     if (digits.size() == 1)
-        return hexValue(digits[0]) * 17;
-    return hexValue(digits[0]) * 16 + hexValue(digits[1]);
+        return hexDigitValue(digits[0]) * 17;
+    return hexDigitValue(digits[0]) * 16 + hexDigitValue(digits[1]);
 }
 
 std::optional<ReadColour> opaque(int r, int g, int b)

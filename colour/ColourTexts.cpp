@@ -7,6 +7,17 @@ std::string channelText(int value)
     return std::to_string(value);
 }
 
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 std::string hexDigits(std::uint32_t value, int digits)
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";

@@ -25,4 +25,7 @@ std::string integerText(ColourRef packed);
 // Upper-case hex of at least `digits` digits, zero-filled on the left.
 std::string hexDigits(std::uint32_t value, int digits);
 
+// The value of one hex digit, either case; -1 for any other character.
+int hexDigitValue(char c);
+
 } // namespace colour

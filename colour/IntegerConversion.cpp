@@ -1,5 +1,7 @@
 #include "IntegerConversion.h"
 
+#include "ColourTexts.h"
+
 #include <cstdint>
 #include <string>
 
@@ -23,17 +25,6 @@ std::string quoted(std::string_view text)
 [[noreturn]] void fail(std::string_view text)
 {
     throw ConvertError(quoted(text));
-}
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace

@@ -117,30 +117,19 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<ColourRef> hexCode(std::string_view text)
 {
     if (!text.empty() && text.front() == '#')
         text.remove_prefix(1);
     else if (text.size() != 6)
         return std::nullopt; // "#" may only be left out of six digits
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return hexValue(c) >= 0; }))
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return hexDigitValue(c) >= 0; }))
         return std::nullopt;
     if (text.size() == 3)
-        return packColour(hexValue(text[0]) * 17, hexValue(text[1]) * 17, hexValue(text[2]) * 17);
+        return packColour(hexDigitValue(text[0]) * 17, hexDigitValue(text[1]) * 17, hexDigitValue(text[2]) * 17);
     if (text.size() == 6)
-        return packColour(hexValue(text[0]) * 16 + hexValue(text[1]), hexValue(text[2]) * 16 + hexValue(text[3]),
-                          hexValue(text[4]) * 16 + hexValue(text[5]));
+        return packColour(hexDigitValue(text[0]) * 16 + hexDigitValue(text[1]), hexDigitValue(text[2]) * 16 + hexDigitValue(text[3]),
+                          hexDigitValue(text[4]) * 16 + hexDigitValue(text[5]));
     return std::nullopt;
 }
 
