@@ -8,12 +8,14 @@
 #include "platform/system/NoDisplayReport.h"
 #include "platform/system/Translations.h"
 #include "platform/system/TerminationSignals.h"
+#include "state/HistoryStore.h"
 
 #include <QApplication>
 #include <QClipboard>
 
 #include <cerrno>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include <fcntl.h>
@@ -143,6 +145,16 @@ int pickAndAnswer(int argc, char** argv, const PickOptions& options, platform::T
     if (!picked) {
         answer.give(kCancelled, {});
         return kCancelled;
+    }
+    // The pick goes into the history as a pick in the running program
+    // does, before the answer, so that a script that reads the history
+    // after the pick finds it there. A history that cannot be written
+    // costs the pick nothing: a line on standard error.
+    try {
+        state::addToHistory(*picked);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "tintlet: %s\n", error.what());
+        std::fflush(stderr);
     }
     const std::string text = findPickFormat(options.format)->print(*picked);
     if (!options.copy) {

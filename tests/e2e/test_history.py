@@ -11,31 +11,15 @@ import shutil
 import tempfile
 import unittest
 
-from tintlet_driver import (Tintlet, active_window, clear_clipboard, clipboard, client_rect, is_viewable,
-                            paint_root, put_on_clipboard, title, viewable_popups, wait_for, wait_for_steady,
-                            window_role, xdotool)
-
-HEADER = "tintlet-history 1\n"
-
-
-def history_colours(folder):
-    """The colours of the history file in `folder`, newest first, or None
-    while there is no file."""
-    path = os.path.join(folder, "tintlet", "history")
-    try:
-        with open(path) as f:
-            lines = f.read().splitlines()
-    except FileNotFoundError:
-        return None
-    if not lines or lines[0] != HEADER.strip():
-        raise AssertionError(f"not a history file: {lines[:2]}")
-    return [line.split(" ")[2] for line in lines[1:]]
+from tintlet_driver import (HISTORY_HEADER, Tintlet, active_window, clear_clipboard, clipboard, client_rect,
+                            history_colours, is_viewable, paint_root, put_on_clipboard, title, viewable_popups,
+                            wait_for, wait_for_steady, xdotool)
 
 
 def write_history(folder, colours):
     os.makedirs(os.path.join(folder, "tintlet"), exist_ok=True)
     with open(os.path.join(folder, "tintlet", "history"), "w") as f:
-        f.write(HEADER)
+        f.write(HISTORY_HEADER)
         for i, colour in enumerate(colours):
             f.write(f"{1734000000000 - i} {i + 1:016x} {colour}\n")
 
@@ -176,7 +160,7 @@ class History(unittest.TestCase):
                          ["#0000C2", "#0000C1"])
 
     def test_a_damaged_file_is_kept_aside_and_the_program_starts(self):
-        damaged = HEADER + "1734000000000 00c0ffee0ddf00d5 #FF00\n"
+        damaged = HISTORY_HEADER + "1734000000000 00c0ffee0ddf00d5 #FF00\n"
         os.makedirs(os.path.join(self.state, "tintlet"))
         with open(os.path.join(self.state, "tintlet", "history"), "w") as f:
             f.write(damaged)

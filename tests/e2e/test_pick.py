@@ -10,14 +10,14 @@ where the keys must still reach every screen pixel."""
 import os
 import subprocess
 import tempfile
-import time
 import unittest
 import uuid
 
 from PIL import Image, ImageChops
 
-from tintlet_driver import (TINTLET, Tintlet, active_window, client_rect, clipboard, is_viewable, pick_ready, run,
-                            screenshot, viewable_popups, wait_for, wait_for_steady, windows_with_role, xdotool)
+from tintlet_driver import (TINTLET, Tintlet, active_window, client_rect, clipboard, history_colours, is_viewable,
+                            pick_ready, run, screenshot, viewable_popups, wait_for, wait_for_steady, windows_with_role,
+                            xdotool)
 
 SCALED = float(os.environ.get("QT_SCALE_FACTOR", "1")) != 1
 
@@ -165,6 +165,26 @@ class PickCommand(unittest.TestCase):
                 self.assertEqual(pick.result(), (0, text + "\n", ""))
                 wait_for(lambda: not windows_with_role("pick"), what="the pick to leave the screen")
 
+    def test_a_pick_goes_into_the_history_and_one_that_cannot_costs_the_pick_nothing(self):
+        at = (217, 133)
+        expected = self.screen.getpixel(at)
+        state = tempfile.mkdtemp(prefix="state.")
+        pick = Pick(pointer=at, env={"XDG_STATE_HOME": state})
+        pick.key("Return")
+        self.assertPicked(pick, expected)
+        self.assertEqual(history_colours(state), ["#" + hex_of(expected)])
+
+        # A history folder that cannot be made: the pick is printed all the
+        # same, and standard error says why the history was not written.
+        blocked = os.path.join(state, "a-file")
+        open(blocked, "w").close()
+        pick = Pick(pointer=at, env={"XDG_STATE_HOME": blocked})
+        pick.key("Return")
+        status, out, err = pick.result()
+        self.assertEqual((status, out), (0, hex_of(expected) + "\n"))
+        self.assertRegex(err, r"\Atintlet: Cannot create the folder [^\n]*a-file/tintlet\n\Z")
+        wait_for(lambda: not windows_with_role("pick"), what="the pick to leave the screen")
+
     def test_space_picks_too(self):
         pick = Pick(pointer=(40, 50))
         pick.key("Left", "space")
@@ -285,7 +305,8 @@ class PickModeInTheProgram(unittest.TestCase):
                  what="the pick mode to end and the windows to come back")
 
     def test_a_pick_goes_into_the_active_colour(self):
-        with Tintlet() as app:
+        state = tempfile.mkdtemp(prefix="state.")
+        with Tintlet(env={"XDG_STATE_HOME": state}) as app:
             at = (1000, 900)
             self.start_pick(app)
             xdotool("mousemove", *at)
@@ -303,6 +324,10 @@ class PickModeInTheProgram(unittest.TestCase):
             app.key("Left", "Return")
             self.wait_until_over(app)
             self.assertEqual(app.read_readout("b_hex"), hex_of(self.screen.getpixel((at[0] - 1, at[1]))))
+
+            # Both picks went into the history, newest first.
+            picks = ["#" + hex_of(self.screen.getpixel(p)) for p in [(at[0] - 1, at[1]), at]]
+            wait_for(lambda: history_colours(state) == picks, what="both picks in the history file")
 
     def test_escape_changes_nothing_and_a_second_start_is_ignored(self):
         with Tintlet() as app:

@@ -188,6 +188,23 @@ def clear_clipboard():
     subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
 
+HISTORY_HEADER = "tintlet-history 1\n"
+
+
+def history_colours(folder):
+    """The colours of the history file under the state folder `folder`,
+    newest first, or None while there is no file."""
+    path = os.path.join(folder, "tintlet", "history")
+    try:
+        with open(path) as f:
+            lines = f.read().splitlines()
+    except FileNotFoundError:
+        return None
+    if not lines or lines[0] != HISTORY_HEADER.strip():
+        raise AssertionError(f"not a history file: {lines[:2]}")
+    return [line.split(" ")[2] for line in lines[1:]]
+
+
 def paint_root_pattern(foreground="#3b6e8f", background="#e8c872", cell=16):
     """A grid on the root window, so that pictures of the screen differ
     from place to place."""
