@@ -453,6 +453,7 @@ class WaylandDesktop(unittest.TestCase):
 
         started = lambda a: is_viewable(a.main) and is_viewable(a.capture)
         with Tintlet(cwd=self.folder, started=started) as app:
+            expected = None  # the last snapshot's truth, once one was taken
             for index, content in enumerate(contents):
                 with self.subTest(output=outputs[index][0]):
                     snapped, expected = self.picks_on(app, content, f"picture{index}.bmp")
@@ -493,6 +494,7 @@ class WaylandDesktop(unittest.TestCase):
             self.assertEqual(sorted(os.listdir(self.folder)), before)
             self.desktop.focus(app.main)
             again = self.save(app, "save_but", "kept.bmp")
+            self.assertIsNotNone(expected, "no snapshot above was taken whole, so none can be kept")
             self.assertEqual(differing_pixels(again, expected), 0, "the picture is kept")
 
 
