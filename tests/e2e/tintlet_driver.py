@@ -484,10 +484,23 @@ class Tintlet:
             # (sway only marks a window urgent) says by `started` when the
             # program stands ready.
             ready = started or (lambda app: is_viewable(app.capture) and active_window() == app.main)
-            wait_for_steady(lambda: ready(self), hold=0.5, timeout=self.START_TIMEOUT, what="start-up")
+            try:
+                wait_for_steady(lambda: ready(self), hold=0.5, timeout=self.START_TIMEOUT, what="start-up")
+            except AssertionError as timeout:
+                raise AssertionError(f"{timeout}: {self._start_state()}" + self._output_tail()) from None
         except BaseException:
             self.quit(check=False)
             raise
+
+    def _start_state(self):
+        """What stood on the screen when start-up did not come to rest, for
+        the failure message."""
+        def named(wid):
+            return {self.main: "the main window", self.capture: "the capture window"}.get(
+                wid, f"window {wid} ({window_role(wid) or 'no role'})" if wid else "none")
+        return (f"the main window {'shown' if is_viewable(self.main) else 'not shown'}, "
+                f"the capture window {'shown' if is_viewable(self.capture) else 'not shown'}, "
+                f"the active window {named(active_window())}")
 
     def _find(self, role):
         if self.process.poll() is not None:
