@@ -453,7 +453,6 @@ class WaylandDesktop(unittest.TestCase):
 
         started = lambda a: is_viewable(a.main) and is_viewable(a.capture)
         with Tintlet(cwd=self.folder, started=started) as app:
-            expected = None  # the last snapshot's truth, once one was taken
             for index, content in enumerate(contents):
                 with self.subTest(output=outputs[index][0]):
                     snapped, expected = self.picks_on(app, content, f"picture{index}.bmp")
@@ -477,6 +476,13 @@ class WaylandDesktop(unittest.TestCase):
 
             if READER != "portal":
                 return
+            # The picture as it stands before the portal goes. Changing the
+            # primary output above may have made sway move the capture
+            # window, and a move retakes the snapshot, so the last step's
+            # picture need not be the one the program holds now.
+            self.wait_until_put(app.capture)
+            self.desktop.focus(app.main)
+            held = self.save(app, "save_but", "held.bmp")
             # Without the portal: an error box that says what is missing and
             # what to install, the old picture kept, no dialog and no file.
             os.kill(int(os.environ["WAYLAND_SESSION_PORTAL_PID"]), signal.SIGTERM)
@@ -494,8 +500,7 @@ class WaylandDesktop(unittest.TestCase):
             self.assertEqual(sorted(os.listdir(self.folder)), before)
             self.desktop.focus(app.main)
             again = self.save(app, "save_but", "kept.bmp")
-            self.assertIsNotNone(expected, "no snapshot above was taken whole, so none can be kept")
-            self.assertEqual(differing_pixels(again, expected), 0, "the picture is kept")
+            self.assertEqual(differing_pixels(again, held), 0, "the picture is kept")
 
 
 if __name__ == "__main__":
