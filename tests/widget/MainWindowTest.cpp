@@ -259,9 +259,10 @@ private slots:
         // taking the windows down must take it down before the store.
         // (Run under AddressSanitizer, a wrong order is a use after free.)
         QTemporaryDir state;
+        const QByteArray sessionState = qgetenv("XDG_STATE_HOME");
         qputenv("XDG_STATE_HOME", state.path().toUtf8());
         MainForm->tools().showHistory();
-        qunsetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", sessionState);
         QPointer<QWidget> history;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->windowRole() == QStringLiteral("history"))
