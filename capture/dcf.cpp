@@ -164,6 +164,26 @@ void Tdcform::TakeSnapshot()
     }
     m_discardedSnapshot = QImage();
     m_discardedPicture = QImage();
+    m_snapshotRect = client;
+    // A move reported while this snapshot was under way may have left the
+    // window away from where it was read; it is looked at now.
+    if (std::exchange(m_placeToCheck, false))
+        QMetaObject::invokeMethod(this, [this] { runHandler([this] { retakeIfMoved(); }); }, Qt::QueuedConnection);
+}
+
+void Tdcform::retakeIfMoved()
+{
+    // The window manager reports places of its own too: the window it
+    // shows again after a snapshot or a full-screen capture may pass
+    // through others, or come back only later. Only a window that ends up
+    // away from where its picture was read has been moved. Before the
+    // first picture, the paint step takes it (and gives the keyboard back
+    // to the main window); a report as the windows first come up is no
+    // reason to take it here.
+    if (!isOnScreen() || !img1->isOpaque()
+        || (!m_snapshot.isNull() && clientRectInScreenPixels() == m_snapshotRect))
+        return;
+    WMExitSizeMove();
 }
 
 void Tdcform::showSnapshot(QImage read, const QSize& size)
@@ -233,10 +253,14 @@ void Tdcform::FormPaint(QObject*)
 
 void Tdcform::exitSizeMove()
 {
-    // A window manager may report the place of a window being shown again
-    // by the snapshot itself; that is no move of the user's.
-    if (!m_takingSnapshot)
-        WMExitSizeMove();
+    // A move that ends while a snapshot is under way is looked at when
+    // the snapshot is done: the snapshot may have read the new place
+    // already, or the window may still stand where it was left.
+    if (m_takingSnapshot) {
+        m_placeToCheck = true;
+        return;
+    }
+    retakeIfMoved();
 }
 
 void Tdcform::WMExitSizeMove()

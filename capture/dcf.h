@@ -79,6 +79,9 @@ private:
     // picture; throws platform::ScreenReadError, before the snapshot is
     // replaced, when memory cannot hold them.
     void showSnapshot(QImage read, const QSize& size);
+    // Takes a new snapshot when the window no longer stands where its
+    // picture was read.
+    void retakeIfMoved();
 
     capture::PickTarget& m_pickTarget;
     QImage m_snapshot;
@@ -88,4 +91,8 @@ private:
     QImage m_discardedPicture;
     bool m_paintStepQueued = false;
     bool m_takingSnapshot = false;
+    // Where the snapshot was read: the client area in screen pixels.
+    QRect m_snapshotRect;
+    // A move ended while a snapshot was under way.
+    bool m_placeToCheck = false;
 };

@@ -168,6 +168,12 @@ void Form::showNative(bool activating)
 void Form::putUp(bool activating, bool awaiting)
 {
     show();
+    // Every place the window manager gives the window from now on is
+    // looked at, whether Qt sends a move event for it or not.
+    if (const WId id = winId(); id != m_watchedWindow) {
+        m_watchedWindow = id;
+        x11::watchGeometry(this, [this] { windowManagerChangedGeometry(); });
+    }
     putUpHeld();
     raise();
     if (activating)

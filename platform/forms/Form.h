@@ -143,6 +143,9 @@ private:
     QPoint m_framePlace;
     QSize m_ownSize;
     QTimer* m_sizeMoveEnd = nullptr;
+    // The native window whose place and size the X server reports to
+    // windowManagerChangedGeometry().
+    WId m_watchedWindow = 0;
 };
 
 // The docking rule: `window`'s top edge level with `anchor`'s, then its

@@ -1,7 +1,10 @@
 #include "X11.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QThread>
 #include <QWidget>
 
@@ -326,6 +329,62 @@ QRect clientRectOnRoot(QWidget* window)
     if (!geometry || !origin)
         return {};
     return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+namespace {
+
+// Hands the X server's ConfigureNotify events for watched windows to their
+// watchers; Qt handles every event as before.
+class GeometryWatch : public QAbstractNativeEventFilter {
+public:
+    struct Watcher {
+        QPointer<QWidget> window;
+        std::function<void()> changed;
+    };
+
+    static GeometryWatch& instance()
+    {
+        static GeometryWatch* watch = [] {
+            auto* made = new GeometryWatch;
+            QCoreApplication::instance()->installNativeEventFilter(made);
+            return made;
+        }();
+        return *watch;
+    }
+
+    void watch(xcb_window_t id, QWidget* window, std::function<void()> changed)
+    {
+        std::erase_if(m_watchers, [](const auto& entry) { return !entry.second.window; });
+        m_watchers[id] = Watcher{window, std::move(changed)};
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY)
+            return false;
+        const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
+        const auto found = m_watchers.find(configure->window);
+        if (found == m_watchers.end() || !found->second.window)
+            return false;
+        // Queued, so that it runs once Qt has taken in the same event.
+        QMetaObject::invokeMethod(found->second.window.data(), found->second.changed, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::unordered_map<xcb_window_t, Watcher> m_watchers;
+};
+
+} // namespace
+
+void watchGeometry(QWidget* window, std::function<void()> changed)
+{
+    if (!connection() || !window)
+        return;
+    GeometryWatch::instance().watch(static_cast<xcb_window_t>(window->winId()), window, std::move(changed));
 }
 
 bool isOffScreen(QWidget* window)

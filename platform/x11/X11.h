@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,6 +50,15 @@ void setWindowName(QWidget* window, const QByteArray& utf8);
 
 // The client area of a shown window in root-window (device) pixels.
 QRect clientRectOnRoot(QWidget* window);
+
+// Runs `changed` after each change of `window`'s place or size that the X
+// server tells it of, for as long as the window lives. Qt sends a move
+// event only for a place it did not know yet, and can take one for known
+// that a window shown again never reaches (sway puts such a window
+// elsewhere right after mapping it where asked); the server tells of
+// every one. `changed` runs from the event loop, after Qt has seen the
+// change; a second call for the same window replaces the first.
+void watchGeometry(QWidget* window, std::function<void()> changed);
 
 // Whether `window` has left the screen: neither it nor the frame the window
 // manager put it in is viewable. A window the program hides leaves at once
