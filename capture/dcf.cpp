@@ -168,20 +168,22 @@ void Tdcform::TakeSnapshot()
     // A move reported while this snapshot was under way may have left the
     // window away from where it was read; it is looked at now.
     if (std::exchange(m_placeToCheck, false))
-        QMetaObject::invokeMethod(this, [this] { runHandler([this] { retakeIfMoved(); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { runHandler([this] { retakeIfMoved(false); }); }, Qt::QueuedConnection);
 }
 
-void Tdcform::retakeIfMoved()
+void Tdcform::retakeIfMoved(bool dragged)
 {
-    // The window manager reports places of its own too: the window it
-    // shows again after a snapshot or a full-screen capture may pass
-    // through others, or come back only later. Only a window that ends up
-    // away from where its picture was read has been moved. Before the
-    // first picture, the paint step takes it (and gives the keyboard back
-    // to the main window); a report as the windows first come up is no
-    // reason to take it here.
-    if (!isOnScreen() || !img1->isOpaque()
-        || (!m_snapshot.isNull() && clientRectInScreenPixels() == m_snapshotRect))
+    // Before the first picture, the paint step takes it (and gives the
+    // keyboard back to the main window); a report as the windows first
+    // come up is no reason to take it here.
+    if (!isOnScreen() || !img1->isOpaque())
+        return;
+    // The window manager reports places of its own: the window it shows
+    // again after a snapshot or a full-screen capture may pass through
+    // others, or come back only later. Without the user's hand on the
+    // frame, a window that ends up where its picture was read has not
+    // moved.
+    if (!dragged && !m_snapshot.isNull() && clientRectInScreenPixels() == m_snapshotRect)
         return;
     WMExitSizeMove();
 }
@@ -251,7 +253,7 @@ void Tdcform::FormPaint(QObject*)
     m_pickTarget.form().activate();
 }
 
-void Tdcform::exitSizeMove()
+void Tdcform::exitSizeMove(bool dragged)
 {
     // A move that ends while a snapshot is under way is looked at when
     // the snapshot is done: the snapshot may have read the new place
@@ -260,7 +262,7 @@ void Tdcform::exitSizeMove()
         m_placeToCheck = true;
         return;
     }
-    retakeIfMoved();
+    retakeIfMoved(dragged);
 }
 
 void Tdcform::WMExitSizeMove()

@@ -61,7 +61,7 @@ protected:
     void formCreate() override;
     void formDestroy() override;
     void closeRequested() override;
-    void exitSizeMove() override;
+    void exitSizeMove(bool dragged) override;
 
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -79,9 +79,10 @@ private:
     // picture; throws platform::ScreenReadError, before the snapshot is
     // replaced, when memory cannot hold them.
     void showSnapshot(QImage read, const QSize& size);
-    // Takes a new snapshot when the window no longer stands where its
-    // picture was read.
-    void retakeIfMoved();
+    // Takes a new snapshot where the window has been dragged to, or where
+    // the window manager has put it when that is not where its picture was
+    // read.
+    void retakeIfMoved(bool dragged);
 
     capture::PickTarget& m_pickTarget;
     QImage m_snapshot;

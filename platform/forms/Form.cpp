@@ -471,10 +471,13 @@ void Form::pollSizeMoveEnd()
 {
     // A move or resize lasts while the user holds a mouse button; the
     // manager keeps the button events to itself, so ask the X server.
-    if (x11::anyMouseButtonDown())
+    if (x11::anyMouseButtonDown()) {
+        m_sizeMoveDragged = true;
         return;
+    }
     m_sizeMoveEnd->stop();
-    runHandler([this] { exitSizeMove(); });
+    const bool dragged = std::exchange(m_sizeMoveDragged, false);
+    runHandler([this, dragged] { exitSizeMove(dragged); });
 }
 
 void dock(Form& window, const Form& anchor)

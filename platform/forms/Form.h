@@ -83,10 +83,14 @@ protected:
     // The window manager asks the window to close (close box, Alt+F4 bound
     // by the manager). A form closes by default.
     virtual void closeRequested();
-    // The user has let go of the window after moving or sizing it with the
-    // window manager. Runs once per move or resize, never during one and
-    // never for the program's own moves.
-    virtual void exitSizeMove() {}
+    // The window has come to rest at a place or size the program did not
+    // give it. Runs once per move or resize, never during one and never
+    // for the program's own moves. `dragged`: a mouse button was held
+    // during it, as the user holds one to drag or size the frame; without,
+    // the manager moved the window by itself (a window it shows again may
+    // pass through other places first), at the keyboard or at another
+    // program's asking.
+    virtual void exitSizeMove(bool /*dragged*/) {}
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -143,6 +147,8 @@ private:
     QPoint m_framePlace;
     QSize m_ownSize;
     QTimer* m_sizeMoveEnd = nullptr;
+    // A mouse button was seen held during the move or resize under way.
+    bool m_sizeMoveDragged = false;
     // The native window whose place and size the X server reports to
     // windowManagerChangedGeometry().
     WId m_watchedWindow = 0;
