@@ -39,6 +39,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,13 +60,17 @@ public:
     QImage read(const QRect& rect) override
     {
         ++reads;
-        return m_real.read(rect);
+        QImage read = m_real.read(rect);
+        if (afterRead)
+            afterRead();
+        return read;
     }
     QSize screenSize() override { return m_real.screenSize(); }
     std::vector<Monitor> monitors() override { return m_real.monitors(); }
     QRect primaryDisplay() override { return m_real.primaryDisplay(); }
     QImage::Format pictureFormat() override { return m_real.pictureFormat(); }
     int reads = 0;
+    std::function<void()> afterRead;
 
 private:
     X11ScreenReader m_real;
@@ -596,6 +601,51 @@ private slots:
         QTRY_COMPARE(x11::clientRectOnRoot(dcform), before);
         QString why;
         QVERIFY2(showsPatternAt(before, 1, &why), qPrintable(why));
+    }
+
+    // A window manager that gets to the window only after the snapshot is
+    // done reports the places the window passes through as it frames it
+    // again; the window ends where its picture was read, so nothing is
+    // retaken and the keyboard stays where the snapshot left it. A window
+    // the manager then puts elsewhere, with no hand on it, is retaken
+    // there.
+    void theManagersOwnPlacesRetakeOnlyAwayFromThePicture()
+    {
+        const std::optional<pid_t> manager = windowManagerProcess();
+        if (!manager)
+            QSKIP("the window manager does not name its process");
+        const QRect before = x11::clientRectOnRoot(dcform);
+        {
+            struct GoesOn {
+                pid_t pid;
+                ~GoesOn() { ::kill(pid, SIGCONT); }
+            } goesOn{*manager};
+            // The manager stops once the screen is read, before the window
+            // is asked back onto it.
+            m_reads->afterRead = [pid = *manager] { ::kill(pid, SIGSTOP); };
+            MainForm->update_butClick(MainForm->update_but);
+            m_reads->afterRead = nullptr;
+            QCOMPARE(m_reads->reads, 1);
+            QVERIFY(x11::isOffScreen(dcform));
+        }
+        QTRY_VERIFY(!x11::isOffScreen(dcform));
+        QTRY_COMPARE(x11::clientRectOnRoot(dcform), before);
+        QTRY_VERIFY(dcform->isActiveWindow());
+        QTest::qWait(500);
+        QCOMPARE(m_reads->reads, 1);
+        QString why;
+        QVERIFY2(showsPatternAt(before, 0, &why), qPrintable(why));
+
+        // Another program moves the window, as a window manager's keyboard
+        // move or a script would.
+        m_pattern->setVariant(1);
+        xinput::xdotool({QStringLiteral("windowmove"), QString::number(dcform->winId()),
+                         QString::number(before.x() + 50), QString::number(before.y() + 40)});
+        QTRY_COMPARE(m_reads->reads, 2);
+        QTRY_VERIFY(!x11::isOffScreen(dcform));
+        const QRect after = x11::clientRectOnRoot(dcform);
+        QVERIFY(after.topLeft() != before.topLeft());
+        QVERIFY2(showsPatternAt(after, 1, &why), qPrintable(why));
     }
 
     // A snapshot whose read fails reports why, brings the windows back and
