@@ -165,10 +165,6 @@ void Tdcform::TakeSnapshot()
     m_discardedSnapshot = QImage();
     m_discardedPicture = QImage();
     m_snapshotRect = client;
-    // A move reported while this snapshot was under way may have left the
-    // window away from where it was read; it is looked at now.
-    if (std::exchange(m_placeToCheck, false))
-        QMetaObject::invokeMethod(this, [this] { runHandler([this] { retakeIfMoved(false); }); }, Qt::QueuedConnection);
 }
 
 void Tdcform::retakeIfMoved(bool dragged)
@@ -255,14 +251,11 @@ void Tdcform::FormPaint(QObject*)
 
 void Tdcform::exitSizeMove(bool dragged)
 {
-    // A move that ends while a snapshot is under way is looked at when
-    // the snapshot is done: the snapshot may have read the new place
-    // already, or the window may still stand where it was left.
-    if (m_takingSnapshot) {
-        m_placeToCheck = true;
-        return;
-    }
-    retakeIfMoved(dragged);
+    // A window manager may report the place of a window being shown again
+    // by the snapshot itself; that is no move of the user's. Where the
+    // window ends up is reported once the snapshot is done.
+    if (!m_takingSnapshot)
+        retakeIfMoved(dragged);
 }
 
 void Tdcform::WMExitSizeMove()

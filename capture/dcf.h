@@ -94,6 +94,4 @@ private:
     bool m_takingSnapshot = false;
     // Where the snapshot was read: the client area in screen pixels.
     QRect m_snapshotRect;
-    // A move ended while a snapshot was under way.
-    bool m_placeToCheck = false;
 };
