@@ -604,11 +604,10 @@ private slots:
     }
 
     // A window manager that gets to the window only after the snapshot is
-    // done reports the places the window passes through as it frames it
-    // again; the window ends where its picture was read, so nothing is
-    // retaken and the keyboard stays where the snapshot left it. A window
-    // the manager then puts elsewhere, with no hand on it, is retaken
-    // there.
+    // done reports its place as it maps and frames it again; the window
+    // ends where its picture was read, so nothing is retaken and the
+    // keyboard stays where the snapshot left it. A window moved elsewhere
+    // with no hand on it is retaken there.
     void theManagersOwnPlacesRetakeOnlyAwayFromThePicture()
     {
         const std::optional<pid_t> manager = windowManagerProcess();
